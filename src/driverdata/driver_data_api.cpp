@@ -1,0 +1,117 @@
+// The MVDD_ exports: the driver-data family's frame around the command objects.
+
+#include "driverdata/command_holder.h"
+#include "driverdata/command_table.h"
+#include "driverdata/driver_data_handle.h"
+#include "driverdata/result_guard.h"
+#include "foundation/text/safe_string.h"
+#include "mvuict/mvdd.h"
+#include "platform/memory.h"
+
+static_assert(sizeof(void*) != 4 || sizeof(DriverDataContext) == MVDD_MIN_STATEFUL_SIZE);
+static_assert(offsetof(DriverDataContext, HeaderSize) == 122);
+static_assert(offsetof(DriverDataContext, ModelName) == 128);
+static_assert(offsetof(DriverDataContext, PrinterName) == 638);
+static_assert(offsetof(DriverDataContext, Handle) == 900);
+static_assert(sizeof(DriverInfoRecord) == 34);
+static_assert(sizeof(DataRecordHeader) == 8);
+static_assert(sizeof(void*) != 4 || sizeof(ValueListRecord) == 8);
+
+namespace {
+
+bool KeepsState(const DriverDataContext* record) {
+    return record->HeaderSize >= MVDD_MIN_STATEFUL_SIZE;
+}
+
+// Releases what a state block owns. A block that cannot be locked is left alone.
+void CloseDriverDataHandle(platform::GlobalHandle block) {
+    auto* state = static_cast<DriverDataHandle*>(platform::LockBlock(block));
+    if (!state) return;
+    if (state->Printer != platform::kNoPrinter) {
+        platform::ClosePrinter(state->Printer);
+        state->Printer = platform::kNoPrinter;
+    }
+    if (state->ResourceDll != platform::kNoModule) {
+        platform::FreeModule(state->ResourceDll);
+        state->ResourceDll = platform::kNoModule;
+    }
+    platform::UnlockBlock(block);
+}
+
+enum class DataCall { kSet, kGet, kRange };
+
+int RunDataCall(DriverDataContext* record, int dataId, void* data, DataCall call) {
+    return GuardDriverDataCall(MVDD_E_NOT_SUPPORTED, [&] {
+        CDriverDataCommandHolder holder(record, dataId);
+        switch (call) {
+            case DataCall::kSet:
+                return holder.SetData(data);
+            case DataCall::kGet:
+                return holder.GetData(data);
+            case DataCall::kRange:
+                break;
+        }
+        return holder.GetRange(data);
+    });
+}
+
+}  // namespace
+
+extern "C" {
+
+int MVUICT_API MVDD_GetOrgDevMode(DriverDataContext* record, void* devModeOut) {
+    // No settings model can be made for a record yet, so there are no defaults to write.
+    (void)record;
+    (void)devModeOut;
+    return 0;
+}
+
+int MVUICT_API MVDD_GetDrivInfo(DriverDataContext* record, DriverInfoRecord* out) {
+    constexpr int kInfoSize = static_cast<int>(sizeof(DriverInfoRecord));
+    if (!out) return kInfoSize;
+    if (!record) return 0;
+    // The record's name field need not hold a terminator; reading stops at its end.
+    if (!SafeCopyN(out->ModelName, sizeof out->ModelName, record->ModelName,
+                   sizeof record->ModelName)) {
+        return 0;
+    }
+    out->Tag = MVDD_DRIVER_INFO_TAG;
+    return kInfoSize;
+}
+
+int MVUICT_API MVDD_GetCmdLevel(int32_t /*reserved*/, int dataId) {
+    return GetDriverDataCommandLevel(dataId);
+}
+
+int MVUICT_API MVDD_GetRange(DriverDataContext* record, int dataId, void* data) {
+    return RunDataCall(record, dataId, data, DataCall::kRange);
+}
+
+int MVUICT_API MVDD_GetData(DriverDataContext* record, int dataId, void* data) {
+    return RunDataCall(record, dataId, data, DataCall::kGet);
+}
+
+int MVUICT_API MVDD_SetData(DriverDataContext* record, int dataId, void* data) {
+    return RunDataCall(record, dataId, data, DataCall::kSet);
+}
+
+int MVUICT_API MVDD_Open(DriverDataContext* record) {
+    if (!record) return MVDD_E_BAD_ARGUMENT;
+    if (!KeepsState(record)) return MVDD_OK;
+    platform::GlobalHandle block = platform::AllocateMovable(sizeof(DriverDataHandle));
+    record->Handle = block;
+    return block ? MVDD_OK : MVDD_E_NO_MEMORY;
+}
+
+int MVUICT_API MVDD_Close(DriverDataContext* record) {
+    if (!record || !KeepsState(record) || !record->Handle) return 0;
+    return GuardDriverDataCall(0, [&] {
+        platform::GlobalHandle block = record->Handle;
+        CloseDriverDataHandle(block);
+        // Cleared so that a second close finds nothing to free.
+        record->Handle = nullptr;
+        return platform::FreeBlock(block) ? 1 : 0;
+    });
+}
+
+}  // extern "C"

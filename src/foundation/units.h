@@ -1,0 +1,41 @@
+// Unit conversions between the lengths of the driver's records. Each works in 64-bit integers
+// and ends with one truncating division; the rounding differs on purpose from place to place,
+// so the name says which it is. Unless a name says Truncated, half the divisor is added before
+// the division (so positive values round half up). dpi must be positive.
+#pragma once
+
+#include <cstdint>
+
+// 1/360 inch to device dots, as the job structures and the replay answers give them.
+inline std::int32_t Inch360ToDotsRounded(std::int32_t value, std::int32_t dpi) {
+    return static_cast<std::int32_t>((std::int64_t{value} * dpi + 180) / 360);
+}
+
+// 1/360 inch to device dots, as the page metrics compute them.
+inline std::int32_t Inch360ToDotsTruncated(std::int32_t value, std::int32_t dpi) {
+    return static_cast<std::int32_t>(std::int64_t{value} * dpi / 360);
+}
+
+inline std::int32_t DotsToInch360(std::int32_t dots, std::int32_t dpi) {
+    return static_cast<std::int32_t>((std::int64_t{dots} * 360 + dpi / 2) / dpi);
+}
+
+inline std::int32_t Inch360ToTenthMm(std::int32_t value) {
+    return static_cast<std::int32_t>((std::int64_t{value} * 254 + 180) / 360);
+}
+
+inline std::int32_t TenthMmToInch360(std::int32_t value) {
+    return static_cast<std::int32_t>((std::int64_t{value} * 360 + 127) / 254);
+}
+
+inline std::int32_t HundredthInchToInch360(std::int32_t value) {
+    return static_cast<std::int32_t>((std::int64_t{value} * 360 + 50) / 100);
+}
+
+inline std::int32_t TenthMmToHundredthInch(std::int32_t value) {
+    return static_cast<std::int32_t>((std::int64_t{value} * 100 + 127) / 254);
+}
+
+inline std::int32_t HundredthInchToTenthMm(std::int32_t value) {
+    return static_cast<std::int32_t>((std::int64_t{value} * 254 + 50) / 100);
+}

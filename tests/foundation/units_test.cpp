@@ -1,0 +1,43 @@
+// The unit conversions, each with a value that shows its rounding and one that needs 64 bits.
+
+#include "foundation/units.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace {
+
+struct Row {
+    const char* name;
+    std::int32_t got;
+    std::int32_t expected;
+};
+
+TEST(UnitConversions, RoundAsNamed) {
+    const Row rows[] = {
+        {"360/in to dots rounded, exact", Inch360ToDotsRounded(360, 600), 600},
+        {"360/in to dots rounded, 0.83 up", Inch360ToDotsRounded(1, 300), 1},
+        {"360/in to dots rounded, 0.5 up", Inch360ToDotsRounded(3, 60), 1},
+        {"360/in to dots truncated, 0.83 down", Inch360ToDotsTruncated(1, 300), 0},
+        {"360/in to dots truncated, 64-bit", Inch360ToDotsTruncated(10000000, 720), 20000000},
+        {"dots to 360/in, half up", DotsToInch360(1, 720), 1},
+        {"dots to 360/in, below half", DotsToInch360(1, 721), 0},
+        {"360/in to 0.1 mm, 254.5 down", Inch360ToTenthMm(360), 254},
+        {"360/in to 0.1 mm, 1.2 down", Inch360ToTenthMm(1), 1},
+        {"360/in to 0.1 mm, truncates toward 0", Inch360ToTenthMm(-1), 0},
+        {"360/in to 0.1 mm, 64-bit", Inch360ToTenthMm(100000000), 70555556},
+        {"0.1 mm to 360/in, 360.5 down", TenthMmToInch360(254), 360},
+        {"0.1 mm to 360/in, 1.4", TenthMmToInch360(1), 1},
+        {"0.01 in to 360/in, 3.6 up", HundredthInchToInch360(1), 4},
+        {"0.01 in to 360/in, exact", HundredthInchToInch360(100), 360},
+        {"0.1 mm to 0.01 in, 0.39 down", TenthMmToHundredthInch(1), 0},
+        {"0.1 mm to 0.01 in, 0.79 up", TenthMmToHundredthInch(2), 1},
+        {"0.01 in to 0.1 mm, 2.54 up", HundredthInchToTenthMm(1), 3},
+        {"0.01 in to 0.1 mm, 64-bit", HundredthInchToTenthMm(100000000), 254000000},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(row.got, row.expected) << row.name;
+}
+
+}  // namespace

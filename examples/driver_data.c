@@ -6,9 +6,9 @@
 #include "mvuict/mvdd.h"
 
 int main(void) {
-    static const int ids[] = {MVDD_ID_COPIES, MVDD_ID_ORIENTATION, MVDD_ID_PAPER_SOURCE,
-                              MVDD_ID_MEDIA_TYPE, MVDD_ID_PAPER_SIZE, MVDD_ID_DISPLAY_STRING,
-                              MVDD_ID_MULTI_PAGE, MVDD_ID_JOB_STRUCT, 202};
+    static const int ids[] = {MVDD_ID_COPIES,     MVDD_ID_ORIENTATION, MVDD_ID_PAPER_SOURCE,
+                              MVDD_ID_MEDIA_TYPE, MVDD_ID_PAPER_SIZE,  MVDD_ID_DISPLAY_STRING,
+                              MVDD_ID_MULTI_PAGE, MVDD_ID_JOB_STRUCT,  202};
     size_t i;
     DriverInfoRecord info;
     /* The record and, right behind it, the DEVMODE it carries. */

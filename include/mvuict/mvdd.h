@@ -17,7 +17,8 @@
 /* Results of the family. */
 #define MVDD_OK 0
 #define MVDD_E_NOT_SUPPORTED (-1) /* no command for the id, or the operation is not offered */
-#define MVDD_E_BAD_ARGUMENT (-2)  /* null record or data, a header that does not match, a value not offered */
+#define MVDD_E_BAD_ARGUMENT \
+    (-2) /* null record or data, a header that does not match, a value not offered */
 #define MVDD_E_NO_MEMORY (-5)
 #define MVDD_E_NO_MODEL (-7) /* no settings model, or a driver file or structure is missing */
 #define MVDD_E_RANGE (-9)    /* a value that does not fit the record, or an unknown state */

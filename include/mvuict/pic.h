@@ -14,22 +14,22 @@
 
 /* Results of the PIC_ and PICPreset_ families. */
 #define PIC_OK 0
-#define PIC_E_FILE_OPEN 1        /* a file that could not be opened */
-#define PIC_E_TEXT 2             /* a semantic error in a text */
-#define PIC_E_FILE_IO 3          /* a file operation that failed */
+#define PIC_E_FILE_OPEN 1 /* a file that could not be opened */
+#define PIC_E_TEXT 2      /* a semantic error in a text */
+#define PIC_E_FILE_IO 3   /* a file operation that failed */
 #define PIC_E_NO_MEMORY 4
-#define PIC_E_BAD_ARGUMENT 5     /* no instance, a bad argument, or a value not accepted */
-#define PIC_E_BAD_DATA 6         /* malformed data, or a result that does not fit */
+#define PIC_E_BAD_ARGUMENT 5 /* no instance, a bad argument, or a value not accepted */
+#define PIC_E_BAD_DATA 6     /* malformed data, or a result that does not fit */
 #define PIC_E_BUFFER_TOO_SMALL 7
-#define PIC_E_NOT_ATTACHED 8     /* no printer, settings session or preset list */
+#define PIC_E_NOT_ATTACHED 8 /* no printer, settings session or preset list */
 #define PIC_E_UTILITY 9
-#define PIC_E_SYSTEM 10          /* a driver, spooler or system call failed */
+#define PIC_E_SYSTEM 10 /* a driver, spooler or system call failed */
 #define PIC_E_NOT_SUPPORTED 11
 #define PIC_E_PRESET_NOT_FOUND 12
 #define PIC_E_EXTENSION_PATH 13
-#define PIC_E_VERSION 14         /* bad interface version */
+#define PIC_E_VERSION 14 /* bad interface version */
 #define PIC_E_LIST_TOO_LONG 15
-#define PIC_E_PRESET_FILE 90     /* a malformed preset definition entry */
+#define PIC_E_PRESET_FILE 90 /* a malformed preset definition entry */
 #define PIC_E_UNEXPECTED 100
 
 /* Instance kinds of a PicHandle. */

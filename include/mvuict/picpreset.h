@@ -26,8 +26,7 @@ int MVUICT_API PICPreset_SelectPresetW(PicHandle* handle, int* count, const uint
 int MVUICT_API PICPreset_GetPresetOfIndex(PicHandle* handle, PicPresetInfo* out, int position);
 int MVUICT_API PICPreset_GetPresetOfIndexW(PicHandle* handle, void* out, int position);
 int MVUICT_API PICPreset_SetPresetOfIndex(PicHandle* handle, int position, int value);
-int MVUICT_API PICPreset_GetPresetOfPresetID(PicHandle* handle, PicPresetInfo* out,
-                                             int presetId);
+int MVUICT_API PICPreset_GetPresetOfPresetID(PicHandle* handle, PicPresetInfo* out, int presetId);
 int MVUICT_API PICPreset_GetPresetOfPresetIDW(PicHandle* handle, void* out, int presetId);
 int MVUICT_API PICPreset_SetPresetOfPresetID(PicHandle* handle, int presetId, int value);
 

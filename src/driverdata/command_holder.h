@@ -7,7 +7,7 @@
 #include "mvuict/mvdd.h"
 
 class CDriverDataCommandHolder {
-public:
+  public:
     // Throws std::bad_alloc when the command object cannot be allocated.
     CDriverDataCommandHolder(DriverDataContext* record, int dataId);
 
@@ -18,6 +18,6 @@ public:
     int GetData(void* data);
     int GetRange(void* data);
 
-private:
+  private:
     std::unique_ptr<IDriverDataCommand> command_;
 };

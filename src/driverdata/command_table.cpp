@@ -59,8 +59,7 @@ int GetDriverDataCommandLevel(int dataId) {
     return row ? row->level : -1;
 }
 
-std::unique_ptr<IDriverDataCommand> CreateDriverDataCommand(DriverDataContext* record,
-                                                            int dataId) {
+std::unique_ptr<IDriverDataCommand> CreateDriverDataCommand(DriverDataContext* record, int dataId) {
     const CommandRow* row = FindCommand(dataId);
     if (!row || !row->make) return nullptr;
     return row->make(record);

@@ -11,5 +11,4 @@ int GetDriverDataCommandLevel(int dataId);
 
 // The command object of a data id over the caller's record, or null for an id without one.
 // Throws std::bad_alloc when the object cannot be allocated.
-std::unique_ptr<IDriverDataCommand> CreateDriverDataCommand(DriverDataContext* record,
-                                                            int dataId);
+std::unique_ptr<IDriverDataCommand> CreateDriverDataCommand(DriverDataContext* record, int dataId);

@@ -14,10 +14,10 @@ class CSettingsModel;
 // 112 bytes of zeroed movable global memory in the 32-bit build; pointers widen natively.
 // A command locks the block for one call; between calls it is unlocked.
 struct DriverDataHandle {
-    CSettingsModel* Model;          // owned; null until the first command needs one
+    CSettingsModel* Model;            // owned; null until the first command needs one
     platform::PrinterHandle Printer;  // owned spooler handle, or none
-    platform::Module ResourceDll;   // owned: the driver's resource DLL loaded as data, or none
-    void* JobCommand;               // owned job structures by kind, or null
+    platform::Module ResourceDll;     // owned: the driver's resource DLL loaded as data, or none
+    void* JobCommand;                 // owned job structures by kind, or null
     void* JobLayout;
     void* JobPath;
     std::int32_t JobCommandVersion;  // configuration value read when JobCommand was made

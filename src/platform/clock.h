@@ -7,7 +7,7 @@ namespace platform {
 
 struct LocalTime {
     std::uint16_t year;
-    std::uint16_t month;  // 1 to 12
+    std::uint16_t month;      // 1 to 12
     std::uint16_t dayOfWeek;  // 0 Sunday to 6
     std::uint16_t day;
     std::uint16_t hour;

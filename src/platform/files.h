@@ -14,7 +14,8 @@ inline constexpr FileHandle kInvalidFile = ~FileHandle{0};
 namespace access {
 inline constexpr std::uint32_t kRead = 0x80000000u;
 inline constexpr std::uint32_t kWrite = 0x40000000u;
-inline constexpr std::uint32_t kStandardRightsAll = 0x001F03FFu;  // every standard and specific right
+inline constexpr std::uint32_t kStandardRightsAll =
+    0x001F03FFu;  // every standard and specific right
 }  // namespace access
 
 namespace share {
@@ -55,8 +56,8 @@ bool CloseFile(FileHandle file);
 // overlapped is passed through as given; the library passes null.
 bool ReadFile(FileHandle file, void* buffer, std::uint32_t count, std::uint32_t* transferred,
               void* overlapped = nullptr);
-bool WriteFile(FileHandle file, const void* buffer, std::uint32_t count,
-               std::uint32_t* transferred, void* overlapped = nullptr);
+bool WriteFile(FileHandle file, const void* buffer, std::uint32_t count, std::uint32_t* transferred,
+               void* overlapped = nullptr);
 
 // Moves the file pointer; distanceHigh (may be null) carries and receives the high 32 bits.
 // The new low position, or 0xFFFFFFFF with LastError set when the move failed.

@@ -15,7 +15,7 @@ inline constexpr Module kNoModule = 0;
 using ProcAddress = void (*)();
 
 namespace loadflags {
-inline constexpr std::uint32_t kAsDataFile = 0x02;            // resources only, no code runs
+inline constexpr std::uint32_t kAsDataFile = 0x02;             // resources only, no code runs
 inline constexpr std::uint32_t kWithAlteredSearchPath = 0x08;  // dependencies beside the file
 }  // namespace loadflags
 

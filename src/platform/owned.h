@@ -8,7 +8,7 @@ namespace platform {
 // Traits: `using Type = ...;`, `static constexpr Type Invalid()`, `static void Close(Type)`.
 template <typename Traits>
 class Owned {
-public:
+  public:
     using Type = typename Traits::Type;
 
     Owned() = default;
@@ -35,7 +35,7 @@ public:
         if (old != Traits::Invalid()) Traits::Close(old);
     }
 
-private:
+  private:
     Type value_ = Traits::Invalid();
 };
 

@@ -34,9 +34,8 @@ ErrorCode OpenRegKey(RegRoot root, const char* path, std::uint32_t access, RegKe
 
 // Creates the key and its missing parents, or opens it when it exists. options and security
 // are passed through as given; dispositionOut may be null.
-ErrorCode CreateRegKey(RegRoot root, const char* path, std::uint32_t options,
-                       std::uint32_t access, void* security, RegKey* keyOut,
-                       RegDisposition* dispositionOut);
+ErrorCode CreateRegKey(RegRoot root, const char* path, std::uint32_t options, std::uint32_t access,
+                       void* security, RegKey* keyOut, RegDisposition* dispositionOut);
 
 ErrorCode CloseRegKey(RegKey key);
 
@@ -65,8 +64,8 @@ ErrorCode QueryRegKeyInfo(RegKey key, RegKeyInfo* out);
 // buffers' capacities in characters and receive the lengths written. lastWriteTime (8 bytes,
 // 100 ns since 1601) may be null. kErrorNoMoreItems past the last subkey.
 ErrorCode EnumRegSubKey(RegKey key, std::uint32_t index, char* nameOut,
-                        std::uint32_t* nameSizeInOut, char* classOut,
-                        std::uint32_t* classSizeInOut, std::uint64_t* lastWriteTime);
+                        std::uint32_t* nameSizeInOut, char* classOut, std::uint32_t* classSizeInOut,
+                        std::uint64_t* lastWriteTime);
 
 struct RegKeyTraits {
     using Type = RegKey;

@@ -11,7 +11,7 @@ namespace {
 
 // A caller's driver record of a given header size, followed by its DEVMODE.
 class DriverRecord {
-public:
+  public:
     // The state block handle, read by value: the field is packed.
     MVUICT_HGLOBAL handle() { return record()->Handle; }
 
@@ -22,7 +22,7 @@ public:
     }
     DriverDataContext* record() { return reinterpret_cast<DriverDataContext*>(bytes_.data()); }
 
-private:
+  private:
     std::vector<unsigned char> bytes_;
 };
 
@@ -31,8 +31,8 @@ TEST(DriverDataFrame, CommandLevelsFollowTheTable) {
         int dataId;
         int level;
     };
-    const Case cases[] = {{20, 1},  {10, 2},   {213, 2},  {203, 2},  {80, 3},  {228, 3},
-                          {229, 3}, {230, 3},  {231, 3},  {236, 3},  {232, 4}, {0, -1},
+    const Case cases[] = {{20, 1},  {10, 2},   {213, 2},  {203, 2},  {80, 3},   {228, 3},
+                          {229, 3}, {230, 3},  {231, 3},  {236, 3},  {232, 4},  {0, -1},
                           {11, -1}, {202, -1}, {211, -1}, {235, -1}, {237, -1}, {-1, -1}};
     for (const Case& c : cases) {
         EXPECT_EQ(MVDD_GetCmdLevel(0, c.dataId), c.level) << "data id " << c.dataId;

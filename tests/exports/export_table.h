@@ -1,4 +1,5 @@
-// The export table as callers see it: name, ordinal and argument bytes, and whether the caller removes them.
+// The export table as callers see it: name, ordinal and argument bytes, and whether the caller
+// removes them.
 #pragma once
 
 #include <cstdint>

@@ -14,7 +14,7 @@ using exports_table::ExportRow;
 using exports_table::kExports;
 
 class ExportTable : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         module_.Reset(platform::LoadModule("MVUICT32.dll"));
         ASSERT_TRUE(module_) << "MVUICT32.dll did not load";

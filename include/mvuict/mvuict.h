@@ -36,6 +36,9 @@
 #define MVUICT_EXTERN_C_END
 #endif
 
+/* The library's file, for callers that load it themselves. */
+#define MVUICT_MODULE_NAME "MVUICT32.dll"
+
 /* A movable global-memory block handle, as the system hands it out. */
 typedef void* MVUICT_HGLOBAL;
 

@@ -105,13 +105,15 @@ int MVUICT_API MVDD_Open(DriverDataContext* record) {
 
 int MVUICT_API MVDD_Close(DriverDataContext* record) {
     if (!record || !KeepsState(record) || !record->Handle) return 0;
-    return GuardDriverDataCall(0, [&] {
-        platform::GlobalHandle block = record->Handle;
+    platform::GlobalHandle block = record->Handle;
+    // Cleared so that a second close finds nothing to free.
+    record->Handle = nullptr;
+    try {
         CloseDriverDataHandle(block);
-        // Cleared so that a second close finds nothing to free.
-        record->Handle = nullptr;
-        return platform::FreeBlock(block) ? 1 : 0;
-    });
+    } catch (...) {
+        // What the block held is released as far as it went; the block itself still goes.
+    }
+    return platform::FreeBlock(block) ? 1 : 0;
 }
 
 }  // extern "C"

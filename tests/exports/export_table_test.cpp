@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "exports/export_table.h"
+#include "mvuict/mvuict.h"
 #include "platform/modules.h"
 
 namespace {
@@ -16,7 +17,7 @@ using exports_table::kExports;
 class ExportTable : public testing::Test {
   protected:
     void SetUp() override {
-        module_.Reset(platform::LoadModule("MVUICT32.dll"));
+        module_.Reset(platform::LoadModule(MVUICT_MODULE_NAME));
         ASSERT_TRUE(module_) << "MVUICT32.dll did not load";
     }
     platform::UniqueModule module_;
@@ -80,7 +81,7 @@ TEST_F(ExportTable, EachExportRemovesItsArgumentsUnlessItUsesTheCConvention) {
 
 TEST(ExportModule, LoadsAndUnloadsWithNoCallBetween) {
     for (int round = 0; round < 3; ++round) {
-        platform::Module module = platform::LoadModule("MVUICT32.dll");
+        platform::Module module = platform::LoadModule(MVUICT_MODULE_NAME);
         ASSERT_NE(module, platform::kNoModule);
         EXPECT_TRUE(platform::FreeModule(module));
     }

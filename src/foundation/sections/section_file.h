@@ -3,8 +3,10 @@
 // platform symbols "WIN32", "MACOSX" and "MAC" (only WIN32 lines are active). Names compare byte
 // by byte, with regard to case. Double-byte characters are kept together by every scan.
 //
-// Every operation answers a utility code (0; 1 out of memory; 2 invalid argument; 3 a malformed
-// line; 7 a semantic error; 12 any other failure) and never raises.
+// Every operation that answers an int answers a utility code (0; 1 out of memory; 2 invalid
+// argument; 3 a malformed line; 7 a semantic error; 12 any other failure) and never raises. The
+// writer's helpers and the line handlers may raise std::bad_alloc; the operations that call
+// them turn it into 1.
 #pragma once
 
 #include <map>

@@ -1,0 +1,4 @@
+#include "sample_load_setup.h"
+
+void PrepareSampleMachine() {}
+void CheckSampleMachine() {}

@@ -49,7 +49,8 @@ ErrorCode QueryInto(RegKey key, const char* name, void* buffer, std::uint32_t ca
     std::uint32_t size = buffer != nullptr ? capacity : 0;
     RegType type = RegType::kNone;
     ErrorCode code = platform::QueryRegValue(key, name, &type, buffer, &size);
-    if (code == platform::kSuccess && buffer != nullptr && (text || IsTextType(type))) {
+    const bool isText = text || IsTextType(type);
+    if (code == platform::kSuccess && isText && buffer != nullptr) {
         auto* chars = static_cast<char*>(buffer);
         if (size == 0 || chars[size - 1] != '\0') {
             // The stored text lacks its terminator: add it where it fits, else ask for room.
@@ -59,6 +60,19 @@ ErrorCode QueryInto(RegKey key, const char* name, void* buffer, std::uint32_t ca
                 code = platform::kErrorMoreData;
             ++size;
         }
+    } else if (code == platform::kSuccess && isText && size > 0) {
+        // A size query: a text stored without its terminator needs one byte more.
+        std::vector<char> stored(size);
+        std::uint32_t storedSize = size;
+        if (platform::QueryRegValue(key, name, nullptr, stored.data(), &storedSize) ==
+                platform::kSuccess &&
+            storedSize == size && stored[size - 1] != '\0') {
+            ++size;
+        }
+    }
+    if (code == platform::kErrorMoreData && isText && buffer != nullptr && capacity > 0) {
+        // Whatever the registry left there, the caller's buffer holds a terminated (empty) text.
+        static_cast<char*>(buffer)[0] = '\0';
     }
     if (sizeOut != nullptr) *sizeOut = size;
     if (typeOut != nullptr) *typeOut = type;

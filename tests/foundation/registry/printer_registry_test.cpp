@@ -349,6 +349,13 @@ TEST_F(PrinterRegistryTest, TextComesBackTerminatedWithinTheCallersBuffer) {
         EXPECT_EQ(c.read(registry, buffer, &size), kMoreData) << c.what;
         EXPECT_EQ(size, length + 1) << c.what;
         EXPECT_EQ(buffer[length], 'x') << c.what;
+        // A caller that ignores the code still finds a terminated text.
+        EXPECT_EQ(buffer[0], '\0') << c.what;
+
+        // The size query counts the terminator the stored text lacks.
+        size = 0;
+        EXPECT_EQ(c.read(registry, nullptr, &size), 0u) << c.what;
+        EXPECT_EQ(size, length + 1) << c.what;
     }
 }
 

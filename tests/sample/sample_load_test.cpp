@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "foundation/config/cfg_dat.h"
+#include "foundation/config/cfg_image.h"
 #include "foundation/registry/printer_registry.h"
 #include "platform/files.h"
 #include "platform/modules.h"
@@ -87,6 +89,44 @@ Loaded Load(const sample::PrinterModel& model) {
     return loaded;
 }
 
+// What the model's first configuration file says of itself, read straight from its bytes.
+Loaded Expected(const sample::PrinterModel& model) {
+    Loaded expected;
+    for (const sample::DriverFile& file : model.systemFiles) {
+        if (file.name.size() < 4 || file.name.substr(file.name.size() - 4) != ".cfg") continue;
+        cfg::ImageTop top;
+        std::memcpy(&top, file.bytes.data(), sizeof top);
+        cfg::CfgHeader items;
+        std::memcpy(&items, file.bytes.data() + top.cfgOffset, sizeof items);
+        cfg::CfgDatHeader dat;
+        std::memcpy(&dat, file.bytes.data() + top.datOffset, sizeof dat);
+        expected.version = items.version;
+        expected.papers = dat.tableCount[static_cast<int>(cfg::Table::kPapers)];
+        expected.sources = dat.tableCount[static_cast<int>(cfg::Table::kPaperSources)];
+        expected.mediaTypes = dat.tableCount[static_cast<int>(cfg::Table::kMediaTypes)];
+        expected.media = dat.tableCount[static_cast<int>(cfg::Table::kMedia)];
+        expected.items = items.groupCount[0] + items.groupCount[1] + items.groupCount[2];
+        expected.inkSets = dat.InkSetCount;
+        const std::size_t firstPaper =
+            top.datOffset + sizeof dat + dat.InkSetCount * sizeof(cfg::InkSetRecord);
+        std::memcpy(expected.firstPaper.data(), file.bytes.data() + firstPaper,
+                    expected.firstPaper.size());
+        break;
+    }
+    return expected;
+}
+
+void ExpectSame(const Loaded& loaded, const Loaded& expected, const char* from) {
+    EXPECT_EQ(loaded.version, expected.version) << from;
+    EXPECT_EQ(loaded.papers, expected.papers) << from;
+    EXPECT_EQ(loaded.sources, expected.sources) << from;
+    EXPECT_EQ(loaded.mediaTypes, expected.mediaTypes) << from;
+    EXPECT_EQ(loaded.media, expected.media) << from;
+    EXPECT_EQ(loaded.items, expected.items) << from;
+    EXPECT_EQ(loaded.inkSets, expected.inkSets) << from;
+    EXPECT_EQ(loaded.firstPaper, expected.firstPaper) << from;
+}
+
 class SampleModelLoad : public testing::TestWithParam<int> {
   protected:
     void SetUp() override { PrepareSampleMachine(); }
@@ -102,13 +142,10 @@ TEST_P(SampleModelLoad, LoadsFromItsFilesAndThenFromTheCacheAlone) {
     const std::string cacheKey = "Software\\MIRVO\\9XPrinterDriver\\CFG_DAT\\" + model.modelName;
     registry.RemoveKeyTree(cacheKey.c_str(), static_cast<int>(RegValueId::kCallerValue), 0);
 
-    const Loaded fromFiles = Load(model);
-    EXPECT_EQ(fromFiles.version, 0x710);
-    EXPECT_GT(fromFiles.papers, 0);
-    EXPECT_GT(fromFiles.sources, 0);
-    EXPECT_GT(fromFiles.media, 0);
-    EXPECT_GT(fromFiles.items, 0);
-    EXPECT_GE(fromFiles.inkSets, 1);
+    const Loaded expected = Expected(model);
+    ASSERT_EQ(expected.version, 0x710);
+    ASSERT_GT(expected.papers, 0);
+    ExpectSame(Load(model), expected, "from the files");
 
     std::uint32_t flag = 0, size = 0;
     EXPECT_EQ(registry.ReadCfgCacheValue(model.modelName.c_str(), "UIDAT_FLAG", nullptr, &flag,
@@ -118,15 +155,7 @@ TEST_P(SampleModelLoad, LoadsFromItsFilesAndThenFromTheCacheAlone) {
 
     HiddenCfgFiles hidden(model);
     ASSERT_GT(hidden.count(), 0u);
-    const Loaded fromCache = Load(model);
-    EXPECT_EQ(fromCache.version, 0x710);
-    EXPECT_EQ(fromCache.papers, fromFiles.papers);
-    EXPECT_EQ(fromCache.sources, fromFiles.sources);
-    EXPECT_EQ(fromCache.mediaTypes, fromFiles.mediaTypes);
-    EXPECT_EQ(fromCache.media, fromFiles.media);
-    EXPECT_EQ(fromCache.items, fromFiles.items);
-    EXPECT_EQ(fromCache.inkSets, fromFiles.inkSets);
-    EXPECT_EQ(fromCache.firstPaper, fromFiles.firstPaper);
+    ExpectSame(Load(model), expected, "from the cache alone");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachModel, SampleModelLoad, testing::Range(0, 3));

@@ -418,6 +418,8 @@ int CCfgDat::FindPrinterInkSet() {
 int CCfgDat::GetInkSetUcfFileName(char* buffer, std::uint32_t size) {
     LoadInkSetTable();
     const int variant = inkSetCount_ < 2 ? 0 : FindPrinterInkSet();
+    // Without a name from the lookup library the caller gets an empty one, not its old text.
+    if (buffer != nullptr && size > 0) buffer[0] = '\0';
     fileNames_.GetUcfFileName(buffer, size, variant);
     return 1;
 }

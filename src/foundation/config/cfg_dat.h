@@ -196,7 +196,7 @@ class CCfgDat {
     int GetInkSetCount(int* out) { return GetOwn(inkSetCount_, out); }
 
     // ---- The dat header. Those that read the header itself answer 0 while not loaded; those
-    // that read the loader's copies (68, 72, 76 to 78, 62 to 66, 40, 114, 116) answer 1 with 0.
+    // that read the loader's copies (68, 72, 76 to 78, 62 to 66, 40) answer 1 with 0.
 
     int GetDatFlags16(int* out) { return GetDatField(&cfg::CfgDatHeader::Flags16, out); }
     int TestDatFlags16(std::uint32_t mask) {
@@ -249,9 +249,9 @@ class CCfgDat {
     }
     int GetDatWord112(int* out) { return GetDatField(&cfg::CfgDatHeader::Word112, out); }
     int GetDefaultInkSetIndex(int* out) {
-        return GetCopy(datHeader_, &cfg::CfgDatHeader::DefaultInkSetIndex, out);
+        return GetDatField(&cfg::CfgDatHeader::DefaultInkSetIndex, out);
     }
-    int GetInkKeyMask(int* out) { return GetCopy(datHeader_, &cfg::CfgDatHeader::InkKeyMask, out); }
+    int GetInkKeyMask(int* out) { return GetDatField(&cfg::CfgDatHeader::InkKeyMask, out); }
     int GetDatByte120(int* out) { return GetDatField(&cfg::CfgDatHeader::Byte120, out); }
     int GetDatByte121(int* out) { return GetDatField(&cfg::CfgDatHeader::Byte121, out); }
     int GetDatWord124(int* out) { return GetDatField(&cfg::CfgDatHeader::Word124, out); }

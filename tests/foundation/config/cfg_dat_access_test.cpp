@@ -653,9 +653,10 @@ TEST_F(CfgDatAccessTest, WithoutDataHeaderReadsAnswerZeroAndCopiesAnswerOne) {
     SetUpPrinter();
     PrinterCfgDat data;
     int calls = 0;
-    for (auto get : {&CCfgDat::GetDatFlags16, &CCfgDat::GetDatWord112, &CCfgDat::GetDatByte80,
-                     &CCfgDat::GetDatByte89, &CCfgDat::GetDatByte120, &CCfgDat::GetDatByte121,
-                     &CCfgDat::GetDatWord124}) {
+    for (auto get :
+         {&CCfgDat::GetDatFlags16, &CCfgDat::GetDatWord112, &CCfgDat::GetDatByte80,
+          &CCfgDat::GetDatByte89, &CCfgDat::GetDatByte120, &CCfgDat::GetDatByte121,
+          &CCfgDat::GetDatWord124, &CCfgDat::GetDefaultInkSetIndex, &CCfgDat::GetInkKeyMask}) {
         int value = -1;
         EXPECT_EQ((data.*get)(&value), 0);
         EXPECT_EQ(value, -1);
@@ -663,9 +664,8 @@ TEST_F(CfgDatAccessTest, WithoutDataHeaderReadsAnswerZeroAndCopiesAnswerOne) {
     }
     for (auto get : {&CCfgDat::GetDatDword68, &CCfgDat::GetDatFlags72, &CCfgDat::GetDatByte76,
                      &CCfgDat::GetDatByte77, &CCfgDat::GetDatByte78, &CCfgDat::GetDatWord62,
-                     &CCfgDat::GetDatWord64, &CCfgDat::GetDatWord66,
-                     &CCfgDat::GetDefaultInkSetIndex, &CCfgDat::GetInkKeyMask,
-                     &CCfgDat::GetCfgVersion, &CCfgDat::GetLfpVersion, &CCfgDat::GetItemCount}) {
+                     &CCfgDat::GetDatWord64, &CCfgDat::GetDatWord66, &CCfgDat::GetCfgVersion,
+                     &CCfgDat::GetLfpVersion, &CCfgDat::GetItemCount}) {
         int value = -1;
         EXPECT_EQ((data.*get)(&value), 1);
         EXPECT_EQ(value, 0);

@@ -470,3 +470,21 @@ TEST_F(CfgDatLoadTest, DerivedClassesMayReplaceTheHooks) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without a user-data name from the lookup library, the caller gets an empty name.
+TEST_F(CfgDatLoadTest, NoUserDataNameGivesAnEmptyName) {
+    platform::sim::Reset();
+    SetUpPrinter();
+    platform::sim::LookupData lookup;
+    lookup.names[17] = "STRINGS";  // anything but the user-data name
+    platform::sim::RegisterLookup(kPrinter, kModel, lookup);
+    PrinterCfgDat data;
+    char name[16];
+    std::memset(name, 'X', sizeof name);
+    EXPECT_EQ(data.GetInkSetUcfFileName(name, sizeof name), 1);
+    EXPECT_STREQ(name, "");
+}
+
+}  // namespace

@@ -52,7 +52,7 @@ Field Checked(std::size_t value, const char* what) {
 
 std::vector<std::uint8_t> BuildCfgImage(const CfgModel& model) {
     ImageWriter out;
-    cfg::ImageTop top{};
+    cfg::CfgDatImage top{};
     out.Append(top);
 
     out.AlignTo4();

@@ -48,7 +48,7 @@ struct CfgModel {
     std::optional<ExtensionPart> extension;
 };
 
-// The image: ImageTop, the cfg part (header and the items of groups 0 to 2), the dat part
+// The image: CfgDatImage, the cfg part (header and the items of groups 0 to 2), the dat part
 // (header, ink sets, the eight tables), then the large-format part and the extension when
 // present, each part starting on a 4-byte boundary. Throws std::length_error when a count or
 // an offset does not fit its field.

@@ -16,7 +16,7 @@ TEST(CfgBuilder, SmallestModelIsAFewLines) {
     model.sources.push_back(sample::Source(7, 1, cfg::SourceFlags8::kDuplex));
     const std::vector<std::uint8_t> image = sample::BuildCfgImage(model);
 
-    const auto top = At<cfg::ImageTop>(image, 0);
+    const auto top = At<cfg::CfgDatImage>(image, 0);
     EXPECT_EQ(top.lfpOffset, 0u);
     EXPECT_EQ(top.extOffset, 0u);
     const auto cfgHeader = At<cfg::CfgHeader>(image, top.cfgOffset);

@@ -31,7 +31,7 @@ std::vector<Record> Table(const std::vector<std::uint8_t>& image, std::size_t of
 
 // The records of an image, found only through the offsets and counts it holds.
 struct ReadImage {
-    cfg::ImageTop top{};
+    cfg::CfgDatImage top{};
     cfg::CfgHeader cfgHeader{};
     std::vector<cfg::CfgItemRecord> items;  // groups 0 to 2
     cfg::CfgDatHeader dat{};
@@ -53,7 +53,7 @@ struct ReadImage {
 
 inline ReadImage Read(const std::vector<std::uint8_t>& image) {
     ReadImage r;
-    r.top = At<cfg::ImageTop>(image, 0);
+    r.top = At<cfg::CfgDatImage>(image, 0);
     r.cfgHeader = At<cfg::CfgHeader>(image, r.top.cfgOffset);
     const std::size_t itemCount = std::size_t{r.cfgHeader.groupCount[0]} +
                                   r.cfgHeader.groupCount[1] + r.cfgHeader.groupCount[2];

@@ -94,7 +94,7 @@ Loaded Expected(const sample::PrinterModel& model) {
     Loaded expected;
     for (const sample::DriverFile& file : model.systemFiles) {
         if (file.name.size() < 4 || file.name.substr(file.name.size() - 4) != ".cfg") continue;
-        cfg::ImageTop top;
+        cfg::CfgDatImage top;
         std::memcpy(&top, file.bytes.data(), sizeof top);
         cfg::CfgHeader items;
         std::memcpy(&items, file.bytes.data() + top.cfgOffset, sizeof items);

@@ -14,14 +14,14 @@ inline constexpr std::uint16_t kVersion = 0x710;
 #pragma pack(push, 1)
 
 // The top of the image: where its parts lie.
-struct ImageTop {
+struct CfgDatImage {
     std::uint32_t unused0;
     std::uint32_t datOffset;  // the CfgDatHeader
     std::uint32_t cfgOffset;  // the CfgHeader, followed by the item records
     std::uint32_t lfpOffset;  // the LfpHeader; 0 = no large-format part
     std::uint32_t extOffset;  // the CfgDatExtHeader; 0 = no extension
 };
-static_assert(sizeof(ImageTop) == 20);
+static_assert(sizeof(CfgDatImage) == 20);
 
 // Item groups: the image holds the records of groups 0 to 2; group 3 has room in the loaded
 // table but no records; group 4 is only counted.

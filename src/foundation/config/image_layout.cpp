@@ -32,7 +32,7 @@ ImageCheck CheckInkSetPart(const std::uint8_t* image, std::size_t size, ImageLay
 
 ImageCheck CheckImage(const std::uint8_t* image, std::size_t size, ImageLayout* out) {
     if (image == nullptr || !ReadAt(image, size, 0, &out->top)) return ImageCheck::kDamaged;
-    const ImageTop& top = out->top;
+    const CfgDatImage& top = out->top;
     if (!ReadAt(image, size, top.cfgOffset, &out->cfg)) return ImageCheck::kDamaged;
     if (out->cfg.version != kVersion) return ImageCheck::kCfgVersion;
     const ImageCheck inkSets = CheckInkSetPart(image, size, out);

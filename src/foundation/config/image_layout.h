@@ -20,7 +20,7 @@ enum class ImageCheck {
 // Byte offsets from the start of the image, and the headers as found there. Offsets and sizes
 // of the parts that are absent (no LFP or extension offset) are 0.
 struct ImageLayout {
-    ImageTop top{};
+    CfgDatImage top{};
     CfgHeader cfg{};
     CfgDatHeader dat{};
     LfpHeader lfp{};

@@ -50,7 +50,7 @@ constexpr int kDriverDataKind = Kind(RegKeyKind::kPrinterDriverData);
 constexpr int kModelSubKeyKind = Kind(RegKeyKind::kModelSubKey);
 
 // Identifier 118 names no usable value and is left out: it answers "not found".
-constexpr TableEntry kValueTable[] = {
+constexpr TableEntry RegValueTable[] = {
     {Id(RegValueId::kCallerValue), nullptr, RegType::kNone, kCallerSize, Kind(RegKeyKind::kCaller),
      kLm},
     {Id(RegValueId::kStatusTime), "RJ_TIME", kBin, 16, kPrinterKind, kLm},
@@ -112,7 +112,7 @@ bool FindEntry(int id, TableEntry* out) {
         *out = TableEntry{id, "", kSz, 260, id, currentUser ? kCu : kLm};
         return true;
     }
-    for (const TableEntry& entry : kValueTable) {
+    for (const TableEntry& entry : RegValueTable) {
         if (entry.id == id) {
             *out = entry;
             return true;

@@ -59,8 +59,8 @@ struct TestImage {
 
     // Puts all items in group 0 unless the groups were set.
     Bytes Build() const {
-        Bytes out(sizeof(cfg::ImageTop));
-        cfg::ImageTop top{};
+        Bytes out(sizeof(cfg::CfgDatImage));
+        cfg::CfgDatImage top{};
         cfg::CfgHeader cfgHeader = cfg;
         if (cfgHeader.groupCount[0] + cfgHeader.groupCount[1] + cfgHeader.groupCount[2] == 0) {
             cfgHeader.groupCount[0] = static_cast<std::uint16_t>(items.size());

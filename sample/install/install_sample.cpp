@@ -21,6 +21,7 @@ constexpr const char* kSharedFiles[] = {"MVHLPLIB.dll", kLookupData, "MVSAMPRC.D
 void Install(std::string kit) {
     if (!kit.empty() && kit.back() != '\\' && kit.back() != '/') kit += '\\';
     const std::string system = install::SystemDirectory();
+    const std::string windows = install::WindowsDirectory();
     const std::string drivers = install::PrinterDriverDirectory();
     for (const char* name : kSharedFiles)
         install::CopyInto(system, kit, name);
@@ -35,6 +36,10 @@ void Install(std::string kit) {
         for (const sample::DriverFile& file : model.systemFiles) {
             install::WriteFileBytes(system + file.name, file.bytes);
             written += file.name + ", ";
+        }
+        for (const sample::DriverFile& file : model.windowsFiles) {
+            install::WriteFileBytes(windows + file.name, file.bytes);
+            written += windows + file.name + ", ";
         }
         install::CopyInto(system, kit, vif);
         install::CopyInto(drivers, kit, vif);

@@ -42,6 +42,13 @@ std::string SystemDirectory() {
     return WithBackslash(std::string(path, length));
 }
 
+std::string WindowsDirectory() {
+    char path[MAX_PATH];
+    UINT length = ::GetWindowsDirectoryA(path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) Fail("no Windows directory");
+    return WithBackslash(std::string(path, length));
+}
+
 std::string PrinterDriverDirectory() {
     char path[MAX_PATH];
     DWORD needed = 0;

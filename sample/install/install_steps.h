@@ -10,6 +10,7 @@
 namespace install {
 
 std::string SystemDirectory();
+std::string WindowsDirectory();
 std::string PrinterDriverDirectory();
 // A path made absolute against the current directory.
 std::string FullPath(const std::string& path);

@@ -1,9 +1,13 @@
 #include "sample/models/sample_models.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdio>
 #include <utility>
 
+#include "model/devmode/devmode_flags.h"
 #include "sample/builder/cfg_builder.h"
+#include "sample/builder/wat_builder.h"
 
 // Units as the image holds them: paper sizes, margins and widths in 1/360 inch, custom-size
 // limits in 0.1 mm, resolutions in dots per inch.
@@ -471,6 +475,37 @@ CfgModel LargeModel(int inkSet) {
     return model;
 }
 
+// A watermark drawn from bitmap resource 16001 + its number of the bitmap DLL, centred, on when
+// selected. aspect is the bitmap's width * 100 / height; rect in 1/100 % of the page.
+userdata::WatermarkRecord BitmapWatermark(const char* name, std::int16_t size,
+                                          std::array<std::int32_t, 4> rect,
+                                          std::array<std::uint8_t, 3> color, std::int16_t aspect) {
+    userdata::WatermarkRecord record{};
+    record.Type = userdata::kWatBitmapResource;
+    std::snprintf(record.Name, sizeof record.Name, "%s", name);
+    record.Position = 0;
+    record.Flags = static_cast<std::uint16_t>(devmode::WatermarkFlags::kOn);
+    for (std::size_t i = 0; i < rect.size(); ++i)
+        record.Rect[i] = rect[i];
+    record.Size = size;
+    for (std::size_t i = 0; i < color.size(); ++i)
+        record.Color[i] = color[i];
+    record.Aspect = aspect;
+    return record;
+}
+
+// The desk model's watermark file: the Windows directory + user-data name 28 + ".wat". Its
+// entries draw watermark1.bmp (48 x 16) and watermark2.bmp (24 x 32) of the resource script.
+DriverFile DeskWatermarkFile() {
+    constexpr std::uint32_t kRoomForUserWatermarks = 8;
+    return DriverFile{
+        "MVD100.wat",
+        BuildWatFile(
+            {BitmapWatermark("CONFIDENTIAL", 50, {2500, 4167, 7500, 5833}, {200, 40, 40}, 300),
+             BitmapWatermark("DRAFT", 40, {3500, 3000, 6500, 7000}, {128, 128, 128}, 75)},
+            kRoomForUserWatermarks)};
+}
+
 DriverFile CfgFile(const char* baseName, const CfgModel& model) {
     return DriverFile{std::string(baseName) + ".cfg", BuildCfgImage(model)};
 }
@@ -479,11 +514,15 @@ DriverFile CfgFile(const char* baseName, const CfgModel& model) {
 
 std::vector<PrinterModel> SampleModels() {
     std::vector<PrinterModel> models;
-    models.push_back({"MV Desk 100", "MV Desk 100 Office", {CfgFile("MVDESK10", DeskModel())}});
-    models.push_back({"MV Roll 200", "MV Roll 200 Studio", {CfgFile("MVROLL20", RollModel())}});
+    models.push_back({"MV Desk 100",
+                      "MV Desk 100 Office",
+                      {CfgFile("MVDESK10", DeskModel())},
+                      {DeskWatermarkFile()}});
+    models.push_back({"MV Roll 200", "MV Roll 200 Studio", {CfgFile("MVROLL20", RollModel())}, {}});
     models.push_back({"MV Large 9000",
                       "MV Large 9000 Plotter",
-                      {CfgFile("MVL9000", LargeModel(0)), CfgFile("MVL9PH", LargeModel(1))}});
+                      {CfgFile("MVL9000", LargeModel(0)), CfgFile("MVL9PH", LargeModel(1))},
+                      {}});
     return models;
 }
 

@@ -7,7 +7,7 @@
 
 namespace sample {
 
-// A file of the driver that lies in the System directory.
+// A generated file of the driver.
 struct DriverFile {
     std::string name;  // file name without directory, e.g. "DESK100.cfg"
     std::vector<std::uint8_t> bytes;
@@ -19,6 +19,8 @@ struct PrinterModel {
     // Configuration files (".cfg"), built from the model's description, and every other
     // generated file the model needs in the System directory.
     std::vector<DriverFile> systemFiles;
+    // Generated files the model needs in the Windows directory: its watermark file.
+    std::vector<DriverFile> windowsFiles;
 };
 
 // The three sample models: a desk printer, a roll printer without the roll configuration

@@ -25,6 +25,15 @@ std::string SystemDirectory() {
     return std::string(buffer, length);
 }
 
+std::string WindowsDirectory() {
+    char buffer[260] = {};
+    const std::uint32_t length = platform::WindowsDirectory(buffer, sizeof buffer);
+    if (length == 0 || length >= sizeof buffer) {
+        throw std::runtime_error("the Windows directory cannot be read");
+    }
+    return std::string(buffer, length);
+}
+
 platform::sim::LookupList ToLookupList(const std::vector<std::string>& texts) {
     platform::sim::LookupList list;
     list.count = static_cast<int>(texts.size());
@@ -49,6 +58,7 @@ platform::sim::LookupData ToLookupData(const ModelLookup& lookup) {
 void InstallIntoSimulation() {
     const std::string dataDirectory = SampleDataDirectory();
     const std::string systemDirectory = SystemDirectory();
+    const std::string windowsDirectory = WindowsDirectory();
     const auto lookups = ParseLookupIni(ReadDataFile(dataDirectory + "/lookup.ini"));
 
     ResourceScript script =
@@ -66,6 +76,9 @@ void InstallIntoSimulation() {
         }
         for (const DriverFile& file : model.systemFiles) {
             platform::sim::PutFile(systemDirectory + "\\" + file.name, file.bytes);
+        }
+        for (const DriverFile& file : model.windowsFiles) {
+            platform::sim::PutFile(windowsDirectory + "\\" + file.name, file.bytes);
         }
         const auto vifName = lookup->second.names.find(kVifNameIndex);
         if (vifName == lookup->second.names.end()) {

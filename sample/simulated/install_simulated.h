@@ -4,7 +4,8 @@
 namespace sample {
 
 // On the machine as it stands (platform::sim::Reset first for a fresh one): puts every model's
-// configuration files and ".VIF" file into the System directory, registers the lookup data of
+// configuration files and ".VIF" file into the System directory and its other generated files
+// (the watermark file) into the Windows directory, registers the lookup data of
 // each model (for every printer of the model), registers the resource DLL "MVSAMPRC.DLL" in the
 // System directory with the strings and bitmaps of its resource script, and adds one printer
 // per model on port "FILE:", the desk printer as the default. The data files are read from the

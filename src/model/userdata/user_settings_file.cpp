@@ -166,9 +166,10 @@ int CUserSettingsFile::GetCount(const std::uint16_t& count, int* out) {
     return 1;
 }
 
-int CUserSettingsFile::SetCount(std::uint16_t* count, std::uint32_t capacity,
+int CUserSettingsFile::SetCount(std::uint16_t* count, const std::uint32_t* capacity,
                                 const std::uint16_t* value) {
-    if (!IsReadyFor(value) || *value > capacity) return 0;
+    // The capacity is read after IsReadyFor, which loads the store on first use.
+    if (!IsReadyFor(value) || *value > *capacity) return 0;
     *count = *value;
     return 1;
 }

@@ -81,10 +81,10 @@ class CUserSettingsFile : public virtual CCfgDat {
     int GetUserPaperCount(int* out) { return GetCount(usedPapers_, out); }
     // 0, changing nothing, for a count above the capacity.
     int SetUserSettingCount(const std::uint16_t* count) {
-        return SetCount(&usedSettings_, settingCapacity_, count);
+        return SetCount(&usedSettings_, &settingCapacity_, count);
     }
     int SetUserPaperCount(const std::uint16_t* count) {
-        return SetCount(&usedPapers_, paperCapacity_, count);
+        return SetCount(&usedPapers_, &paperCapacity_, count);
     }
 
     // ---- User settings: tests.
@@ -442,7 +442,8 @@ class CUserSettingsFile : public virtual CCfgDat {
     template <typename Part, std::size_t N>
     int TextIn(char (Part::*field)[N], int index, const char* text, std::size_t count);
     int GetCount(const std::uint16_t& count, int* out);
-    int SetCount(std::uint16_t* count, std::uint32_t capacity, const std::uint16_t* value);
+    int SetCount(std::uint16_t* count, const std::uint32_t* capacity,
+                 const std::uint16_t* value);
 
     // Rows by position, unchecked: callers keep position below the capacity.
     Setting* SettingAt(int position) {

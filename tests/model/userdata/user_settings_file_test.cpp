@@ -268,6 +268,14 @@ TEST_F(UserSettingsFileTest, CountsNeverPassTheirCapacity) {
     EXPECT_EQ(PaperCount(stores), kPapers);
 }
 
+// The first call on a store loads it, and the count is judged against the loaded capacity.
+TEST_F(UserSettingsFileTest, AFirstCountSetLoadsTheStore) {
+    Stores stores;
+    const std::uint16_t settings = kSettings;
+    EXPECT_EQ(stores.SetUserSettingCount(&settings), 1);
+    EXPECT_EQ(SettingCount(stores), kSettings);
+}
+
 TEST_F(UserSettingsFileTest, WithoutCapacitiesNothingIsReadOrWritten) {
     UseImage(udtest::Image(0, 0));
     sim::PutFile(kUcfPath, "the user's file");

@@ -1,10 +1,16 @@
 // The MVDD_ exports: the driver-data family's frame around the command objects.
 
+#include <cstring>
+#include <memory>
+#include <new>
+
 #include "driverdata/command_holder.h"
 #include "driverdata/command_table.h"
 #include "driverdata/driver_data_handle.h"
 #include "driverdata/result_guard.h"
 #include "foundation/text/safe_string.h"
+#include "model/settings/settings_model.h"
+#include "mvuict/devmode.h"
 #include "mvuict/mvdd.h"
 #include "platform/memory.h"
 
@@ -60,10 +66,26 @@ int RunDataCall(DriverDataContext* record, int dataId, void* data, DataCall call
 extern "C" {
 
 int MVUICT_API MVDD_GetOrgDevMode(DriverDataContext* record, void* devModeOut) {
-    // No settings model can be made for a record yet, so there are no defaults to write.
-    (void)record;
-    (void)devModeOut;
-    return 0;
+    if (!record || !devModeOut) return 0;
+    try {
+        auto* devMode = static_cast<DriverDevMode*>(devModeOut);
+        // Neither the record's model name nor the buffer's device name need hold a terminator.
+        char modelName[sizeof record->ModelName + 1] = {};
+        std::memcpy(modelName, record->ModelName, sizeof record->ModelName);
+        char printerName[sizeof devMode->dmDeviceName + 1] = {};
+        std::memcpy(printerName, devMode->dmDeviceName, sizeof devMode->dmDeviceName);
+        std::unique_ptr<CSettingsModel> model(new (std::nothrow)
+                                                  CSettingsModel(devMode, printerName, modelName));
+        if (!model || !model->IsConstructed()) return 0;
+        // The buffer gives only the printer name: every other byte becomes the defaults, none
+        // is left from what the caller's buffer held.
+        std::memset(reinterpret_cast<unsigned char*>(devMode) + sizeof devMode->dmDeviceName, 0,
+                    sizeof *devMode - sizeof devMode->dmDeviceName);
+        return model->SetDefaultSettings(modelName);
+    } catch (...) {
+        // No settings model could be made.
+        return 0;
+    }
 }
 
 int MVUICT_API MVDD_GetDrivInfo(DriverDataContext* record, DriverInfoRecord* out) {

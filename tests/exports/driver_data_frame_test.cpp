@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "driver_data_setup.h"
 #include "mvuict/mvdd.h"
+#include "platform/profile.h"
 
 namespace {
 
@@ -18,7 +22,8 @@ class DriverRecord {
     explicit DriverRecord(int headerSize, const char* model = "Desk 100")
         : bytes_(static_cast<size_t>(headerSize < 1164 ? 1164 : headerSize) + MVDD_DEVMODE_SIZE) {
         record()->HeaderSize = static_cast<int16_t>(headerSize);
-        std::strncpy(record()->ModelName, model, sizeof record()->ModelName);
+        // The bytes are zero, so the name keeps a terminator.
+        std::strncpy(record()->ModelName, model, sizeof record()->ModelName - 1);
     }
     DriverDataContext* record() { return reinterpret_cast<DriverDataContext*>(bytes_.data()); }
 
@@ -105,6 +110,93 @@ TEST(DriverDataFrame, DefaultsNeedARecordAndABuffer) {
     std::vector<unsigned char> devMode(MVDD_DEVMODE_SIZE);
     EXPECT_EQ(MVDD_GetOrgDevMode(nullptr, devMode.data()), 0);
     EXPECT_EQ(MVDD_GetOrgDevMode(record.record(), nullptr), 0);
+}
+
+// A field of a DEVMODE by its offset.
+template <typename Field>
+Field FieldAt(const std::vector<unsigned char>& devMode, std::size_t offset) {
+    Field value;
+    std::memcpy(&value, devMode.data() + offset, sizeof value);
+    return value;
+}
+
+// The locale's measurement system through WIN.INI's "intl" "iMeasure"; put back afterwards.
+class MeasureSetting {
+  public:
+    MeasureSetting() {
+        had_ = platform::ReadWinIniString("intl", "iMeasure", "", saved_, sizeof saved_) != 0;
+    }
+    ~MeasureSetting() { Set(had_ ? saved_ : nullptr); }
+    MeasureSetting(const MeasureSetting&) = delete;
+    MeasureSetting& operator=(const MeasureSetting&) = delete;
+
+    // Whether the locale now reads as value.
+    static bool Set(const char* value) {
+        // A bare file name is the one in the Windows directory.
+        platform::WriteProfileString("intl", "iMeasure", value, "win.ini");
+        return value == nullptr || IsMetric() == (std::strcmp(value, "1") != 0);
+    }
+    // Only "1" means inch.
+    static bool IsMetric() {
+        char now[8] = {};
+        platform::ReadWinIniString("intl", "iMeasure", "0", now, sizeof now);
+        return std::strcmp(now, "1") != 0;
+    }
+
+  private:
+    char saved_[8] = {};
+    bool had_ = false;
+};
+
+TEST(DriverDataFrame, DefaultsOfEachSampleModelInBothLocales) {
+    PrepareSampleDriver();
+    MeasureSetting measure;
+    struct Model {
+        const char* name;
+        const char* queue;
+        int16_t metricPaper;  // 0: not checked
+        int16_t inchPaper;
+    };
+    // The desk and roll printers' first metric paper is A4 (9), their first inch paper Letter
+    // (1), and both lie in their first source.
+    const Model models[] = {{"MV Desk 100", "MV Desk 100 Office", 9, 1},
+                            {"MV Roll 200", "MV Roll 200 Studio", 9, 1},
+                            {"MV Large 9000", "MV Large 9000 Plotter", 0, 0}};
+    // Where the locale cannot be switched, the defaults are checked in the locale there is.
+    const bool switchable = MeasureSetting::Set("1") && MeasureSetting::Set("0");
+    std::vector<bool> locales = {MeasureSetting::IsMetric()};
+    if (switchable) locales = {true, false};
+    for (const bool metric : locales) {
+        if (switchable) MeasureSetting::Set(metric ? "0" : "1");
+        for (const Model& model : models) {
+            const std::string what = std::string(model.name) + (metric ? " metric" : " inch");
+            DriverRecord record(1164, model.name);
+            // Whatever the buffer holds besides the printer name is overwritten.
+            std::vector<unsigned char> devMode(MVDD_DEVMODE_SIZE, 0xCC);
+            std::memset(devMode.data(), 0, 32);
+            std::strcpy(reinterpret_cast<char*>(devMode.data()), model.queue);
+            ASSERT_EQ(MVDD_GetOrgDevMode(record.record(), devMode.data()), 1) << what;
+
+            EXPECT_STREQ(reinterpret_cast<const char*>(devMode.data()), model.queue) << what;
+            EXPECT_EQ(FieldAt<uint16_t>(devMode, 36), 148) << what;  // dmSize
+            EXPECT_EQ(FieldAt<uint16_t>(devMode, 38), 764) << what;  // dmDriverExtra
+            EXPECT_STREQ(reinterpret_cast<const char*>(devMode.data() + 152), model.name) << what;
+            EXPECT_EQ(FieldAt<int16_t>(devMode, 44), 1) << what;  // portrait
+            EXPECT_EQ(FieldAt<int16_t>(devMode, 54), 1) << what;  // one copy
+            const int16_t paper = metric ? model.metricPaper : model.inchPaper;
+            if (paper != 0) {
+                EXPECT_EQ(FieldAt<int16_t>(devMode, 46), paper) << what;
+            }
+            EXPECT_EQ(FieldAt<uint16_t>(devMode, 148), 0x1000) << what;  // StartMarker
+            EXPECT_EQ(FieldAt<uint16_t>(devMode, 910), 0x1000) << what;  // EndMarker
+
+            // The same defaults from a clean buffer: no byte of the first one was left over.
+            std::vector<unsigned char> clean(MVDD_DEVMODE_SIZE, 0);
+            std::strcpy(reinterpret_cast<char*>(clean.data()), model.queue);
+            ASSERT_EQ(MVDD_GetOrgDevMode(record.record(), clean.data()), 1) << what;
+            EXPECT_EQ(clean, devMode) << what;
+        }
+    }
 }
 
 }  // namespace

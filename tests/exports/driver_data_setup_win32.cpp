@@ -1,0 +1,3 @@
+#include "driver_data_setup.h"
+
+void PrepareSampleDriver() {}

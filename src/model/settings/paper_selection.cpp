@@ -283,8 +283,9 @@ void CSettingsModel::UpdatePublicPaperSize() {
     const int count = PaperCount(*this);
     const int index = GetPaperIndex();
     if (index < count) return;
+    // An index past the user papers names no unit: the custom size is left as it is.
     int unit = 0;
-    GetUserPaperUnit(index - count, &unit);
+    if (GetUserPaperUnit(index - count, &unit) != 1) return;
     ChangeCustomPaperUnit(unit == userdata::kPaperUnitTenthMm ? kUnitTenthMm : kUnitHundredthInch);
 }
 

@@ -323,9 +323,13 @@ void CSettingsModel::ApplyDuplexRules() {
     GetGutterWidthRange(range);
     const int margin = GetDuplexMargin();
     if (margin < range[0] || margin > range[1]) {
-        // The unit first, so that the minimum is taken, and stored, in the unit it is read in.
-        SetDuplexOptionsBits(DuplexOptions::kGutterMetric, IsMetricLocale());
         SetGutterWidth(GutterMinimum(*this));
+        SetDuplexOptionsBits(DuplexOptions::kGutterMetric, IsMetricLocale());
+        // The minimum was taken in the old unit. Where it means too little in the new one
+        // (0.12 inch read as 1.2 mm), the new unit's minimum stands instead.
+        std::uint16_t now[2] = {};
+        GetGutterWidthRange(now);
+        if (GetDuplexMargin() < now[0]) SetGutterWidth(now[0]);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "model/devmode/devmode_flags.h"
 #include "model/settings/settings_model.h"
 #include "platform/modules.h"
+#include "platform/profile.h"
 #include "sample/builder/cfg_builder.h"
 
 namespace {
@@ -413,6 +414,18 @@ TEST_F(LayoutRulesTest, TwoSidedRulesResetAGutterOutOfRangeInTheLocaleUnit) {
     block_.Private.DuplexMargin = 250;
     M().ApplyDuplexRules();
     EXPECT_EQ(block_.Private.DuplexMargin, 250);
+}
+
+TEST_F(LayoutRulesTest, TwoSidedRulesKeepTheOldMinimumWhereTheNewUnitTakesIt) {
+    // Inch locale: a metric gutter of 400 (40 mm) is out of 30..300 and becomes the metric
+    // minimum, 30, which as 0.30 inch lies within the inch range and stays.
+    ASSERT_TRUE(platform::WriteProfileString("intl", "iMeasure", "1", "C:\\WINDOWS\\WIN.INI"));
+    block_.dmDuplex = 3;
+    block_.Private.DuplexOptions = 0x10;
+    block_.Private.DuplexMargin = 400;
+    M().ApplyDuplexRules();
+    EXPECT_EQ(M().IsGutterWidthInch(), 1);
+    EXPECT_EQ(block_.Private.DuplexMargin, 30);
 }
 
 TEST_F(LayoutRulesTest, TwoSidedRulesSetStyleCollationAndLayout) {

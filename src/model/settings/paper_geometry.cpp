@@ -173,7 +173,7 @@ int CSettingsModel::ComputePaperMargins(std::int32_t* marginsOut, int paperId, i
     std::int32_t m[4] = {};
     const int adjusted = GetBaseMargins(m, paperId, kind);
     int difference = 0;
-    if (TestPrivateFlags780Bits(devmode::PrivateFlags780::kSecondSwitch) ||
+    if (TestPrivateFlags780Bits(devmode::PrivateFlags780::kFirstSwitch) ||
         (kind == 1 && IsDuplexBooklet()) || IsDuplexMode2Or3()) {
         // Even left and right margins, so that both sides of the sheet match.
         difference = m[kRight] - m[kLeft];

@@ -177,6 +177,17 @@ TEST_F(PaperGeometryTest, BookletEvensTheOutputPapersMarginsAndReportsTheDiffere
     EXPECT_EQ(difference, 20);
 }
 
+// The first output switch evens left and right; the second only chooses the margin record.
+TEST_F(PaperGeometryTest, TheFirstOutputSwitchEvensTheMargins) {
+    int difference = -1;
+    model_->SetPrivateFlags780(static_cast<int>(devmode::PrivateFlags780::kFirstSwitch));
+    EXPECT_THAT(Margins(kUnevenId, 0, &difference), ElementsAre(70, 30, 70, 30));
+    EXPECT_EQ(difference, 20);
+    model_->SetPrivateFlags780(static_cast<int>(devmode::PrivateFlags780::kSecondSwitch));
+    Margins(kUnevenId, 0, &difference);
+    EXPECT_EQ(difference, 0);
+}
+
 TEST_F(PaperGeometryTest, MarginRecordFollowsTheMediaTypeAndTheSourceFlags) {
     EXPECT_THAT(Margins(kPlainId, 0), ElementsAre(36, 40, 50, 60));
     model_->SetPrivateDword232(338);

@@ -280,7 +280,9 @@ void CSettingsModel::ApplySourceFeatureRules(int forced) {
         GetPrivateWord374() == kRollWidthWordOn)
         ChangeScalingMode(kScalingOff);
     if ((flags8 & f8::kNoWatermark) != 0) SetWatermarkEnabled(0);
-    if (oneSidedRules && (flags8 & f8::kResetPageRotation) != 0 &&
+    // Asked again: the scaling change above may have switched two-sided printing off.
+    const bool oneSidedNow = !IsDuplexOn() || TestSourceFlags12(source, f12::kKind4);
+    if (oneSidedNow && (flags8 & f8::kResetPageRotation) != 0 &&
         !(TestDuplexOptionsBits(devmode::DuplexOptions::kMode3) &&
           GetOrientation() == kOrientationLandscape))
         SetPageRotation(0);

@@ -465,3 +465,23 @@ TEST_F(SourceRollRulesTest, MergedTwoSidedValueIsRefusedWhereModes2And3AreNormal
 }
 
 }  // namespace
+
+namespace {
+
+// The page-rotation rule of a source change asks about two-sided printing after the scaling
+// change, which may just have switched it off through the output paper's flags.
+TEST_F(SourceRollRulesTest, PageRotationRuleSeesTwoSidedPrintingSwitchedOffByTheScalingChange) {
+    sample::CfgModel cfg =
+        ModelOf({Src(258, f8::kDuplex | f8::kResetPageRotation)}, DatFlags28::kRollConfiguration);
+    cfg.papers[1].Flags20 = static_cast<std::int32_t>(PaperFlags20::kNoDuplexMode1);
+    CSettingsModel& m = Start(cfg);
+    m.SetDuplex(2);
+    m.SetScalingMode(static_cast<int>(Scaling::kFit));
+    m.SetPrivateWord374(1);
+    m.SetPrivateFlags352(static_cast<int>(devmode::PrivateFlags352::kPageRotation));
+    m.SetPaperSource(258, 0);
+    EXPECT_EQ(m.IsDuplexOn(), 0);
+    EXPECT_EQ(m.TestPrivateFlags352Bits(devmode::PrivateFlags352::kPageRotation), 0);
+}
+
+}  // namespace

@@ -44,7 +44,7 @@ int CDevModeAccessor::FreeDevMode() {
 }
 
 int CDevModeAccessor::PushDevMode(const DriverDevMode* devMode) {
-    if (saved_ != nullptr || devMode == nullptr || devMode_ == nullptr) return 0;
+    if (SavedDevMode_ != nullptr || devMode == nullptr || devMode_ == nullptr) return 0;
     devmode::OwnedLockedBlock block;
     DriverDevMode* saved = AllocateLockedBlock(block);
     if (saved == nullptr) return 0;
@@ -52,22 +52,22 @@ int CDevModeAccessor::PushDevMode(const DriverDevMode* devMode) {
     std::memmove(devMode_, devMode, devmode::kBlockSize);
     SetModelName(saved->Private.ModelName);
     savedBlock_ = std::move(block);
-    saved_ = saved;
+    SavedDevMode_ = saved;
     return 1;
 }
 
 int CDevModeAccessor::PopDevMode(DriverDevMode* out) {
-    if (saved_ == nullptr) return 0;
+    if (SavedDevMode_ == nullptr) return 0;
     if (devMode_ == nullptr) {
         // The working block was freed while a copy was saved: there is nothing to restore.
         savedBlock_.Reset();
-        saved_ = nullptr;
+        SavedDevMode_ = nullptr;
         return 0;
     }
     if (out != nullptr) std::memmove(out, devMode_, devmode::kBlockSize);
-    std::memcpy(devMode_, saved_, devmode::kBlockSize);
+    std::memcpy(devMode_, SavedDevMode_, devmode::kBlockSize);
     savedBlock_.Reset();
-    saved_ = nullptr;
+    SavedDevMode_ = nullptr;
     return 1;
 }
 

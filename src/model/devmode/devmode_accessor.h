@@ -652,5 +652,5 @@ class CDevModeAccessor {
     DriverDevMode* devMode_ = nullptr;
     // The copy PushDevMode saved, locked while held.
     devmode::OwnedLockedBlock savedBlock_;
-    DriverDevMode* saved_ = nullptr;
+    DriverDevMode* SavedDevMode_ = nullptr;
 };

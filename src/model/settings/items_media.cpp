@@ -243,7 +243,7 @@ int CSettingsModel::FindMediaIndex(int mediaTypeId, int mediaId) {
         int value = 0;
         if (GetMediaId(index, &value) == 0 || value != id) continue;
         if (GetMediaMediaTypeId(index, &value) == 0 || value != mediaTypeId) continue;
-        if (mediaVariantApplied_ == 1 || TestMediaFlags24(index, cfg::MediaFlags24::kHidden) != 1) {
+        if (MediaVariantApplied_ == 1 || TestMediaFlags24(index, cfg::MediaFlags24::kHidden) != 1) {
             return index;
         }
     }
@@ -297,7 +297,7 @@ int CSettingsModel::FindMediaForMediaType(int mediaId) {
     for (int index = 0; index < count; ++index) {
         int value = 0;
         if (GetMediaMediaTypeId(index, &value) == 0 || value != mediaTypeId) continue;
-        if (mediaVariantApplied_ != 1 && TestMediaFlags24(index, cfg::MediaFlags24::kHidden) == 1)
+        if (MediaVariantApplied_ != 1 && TestMediaFlags24(index, cfg::MediaFlags24::kHidden) == 1)
             continue;
         int id = 0;
         if (GetMediaId(index, &id) == 0) continue;
@@ -349,7 +349,7 @@ int CSettingsModel::FindMediaInItemGroup2(int mediaId) {
 
 // A media index that the filter hides, or one past the table, selects nothing.
 void CSettingsModel::SelectMediaAt(int mediaIndex) {
-    if (mediaVariantApplied_ != 1 &&
+    if (MediaVariantApplied_ != 1 &&
         TestMediaFlags24(mediaIndex, cfg::MediaFlags24::kHidden) == 1) {
         return;
     }
@@ -390,12 +390,12 @@ int FindAnyMedia(CCfgDat& data, int mediaTypeId, int mediaId) {
 // A variant is usually hidden, so it is marked as applied before the media-dependent updates
 // run: they look the current media up through the filter and would otherwise read another one.
 int CSettingsModel::SelectLinkedMediaVariant() {
-    mediaVariantApplied_ = 0;
+    MediaVariantApplied_ = 0;
     int linkedId = 0;
     GetMediaWord30(GetCurrentMediaIndex(), &linkedId);
     if (FindAnyMedia(*this, GetPrivateDword232(), linkedId) < 0) return 0;
     SetPrivateWord230(linkedId);
-    mediaVariantApplied_ = 1;
+    MediaVariantApplied_ = 1;
     ApplyMediaDependentUpdates();
     return 1;
 }
@@ -411,7 +411,7 @@ int CSettingsModel::SelectFlaggedMediaVariant() {
         int mediaId = 0;
         if (GetMediaId(index, &mediaId) == 0) continue;
         SetPrivateWord230(mediaId);
-        mediaVariantApplied_ = 1;
+        MediaVariantApplied_ = 1;
         ApplyMediaDependentUpdates();
         return 1;
     }

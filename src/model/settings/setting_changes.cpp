@@ -514,7 +514,7 @@ void CSettingsModel::ApplyItemChange(int kind, int value) {
     const bool colorChange = kind == kChangeColorMode || kind == kChangeColorModeWithMedia;
     const int oldColorMode = GetColorMode();
     if (colorChange) {
-        savedColorMode_ = oldColorMode;
+        SavedColorMode_ = oldColorMode;
         if (value == oldColorMode) return;
         SetColorMode(value);
     }
@@ -768,7 +768,7 @@ void CSettingsModel::SelectFallbackItem(int colorMode, int mediaTypeIndex) {
 }
 
 void CSettingsModel::RestoreSavedColorMode() {
-    switch (savedColorMode_) {
+    switch (SavedColorMode_) {
         case kColorModeMono:
             SetColor(kDmMonochrome);
             SetColorMode(kColorModeMono);
@@ -790,7 +790,7 @@ int CSettingsModel::SelectMediaForColorMode(int colorMode) {
     const int count = Count(&CCfgDat::GetMediaCount, *this);
     const std::uint32_t source = GetSourceMask();
     for (int index = 0; index < count; ++index) {
-        if (mediaVariantApplied_ != 1 && TestMediaFlags24(index, cfg::MediaFlags24::kHidden) == 1) {
+        if (MediaVariantApplied_ != 1 && TestMediaFlags24(index, cfg::MediaFlags24::kHidden) == 1) {
             continue;
         }
         if (TestMediaFlags16(index, source) != 1 || !MediaSupports(*this, index, colorMode)) {
@@ -816,7 +816,7 @@ int CSettingsModel::FindBestMedia(std::uint32_t mask, std::uint32_t required, in
     int candidate = -1;
     int taken = -1;
     for (int index = 0; index < count && taken < 0; ++index) {
-        if (mediaVariantApplied_ != 1 && TestMediaFlags24(index, cfg::MediaFlags24::kHidden) == 1) {
+        if (MediaVariantApplied_ != 1 && TestMediaFlags24(index, cfg::MediaFlags24::kHidden) == 1) {
             continue;
         }
         if (TestMediaFlags16(index, sourceBit) != 1) continue;

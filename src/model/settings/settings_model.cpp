@@ -31,11 +31,11 @@ CSettingsModel::CSettingsModel(DriverDevMode* devMode, const char* printerName,
     SetModelName(modelName);
     InitNames(printerName, modelName);
     ReadMessageDialogFlags();
-    constructed_ = 1;
+    Constructed_ = 1;
 }
 
 CSettingsModel::~CSettingsModel() {
-    if (ownsDevMode_ == 1) FreeDevMode();
+    if (OwnsDevMode_ == 1) FreeDevMode();
 }
 
 void CSettingsModel::ReadMessageDialogFlags() {
@@ -50,7 +50,7 @@ void CSettingsModel::ReadMessageDialogFlags() {
 
 // ---- The object.
 
-int CSettingsModel::IsConstructed() const { return constructed_; }
+int CSettingsModel::IsConstructed() const { return Constructed_; }
 
 const char* CSettingsModel::GetPrinterName() const { return printerName_; }
 
@@ -58,9 +58,9 @@ int CSettingsModel::SetPrinterName(const char* name) {
     return SafeCopy(printerName_, sizeof printerName_, name);
 }
 
-int CSettingsModel::GetClientWord() const { return clientWord_; }
+int CSettingsModel::GetClientWord() const { return ClientWord_; }
 
-void CSettingsModel::SetClientWord(int value) { clientWord_ = static_cast<std::uint16_t>(value); }
+void CSettingsModel::SetClientWord(int value) { ClientWord_ = static_cast<std::uint16_t>(value); }
 
 int CSettingsModel::ReservedQuery() { return 0; }
 

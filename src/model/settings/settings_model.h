@@ -860,13 +860,13 @@ class CSettingsModel : public CDevModeAccessor, public CUserDataFiles, public vi
 
     // ---- Members.
 
-    std::uint16_t clientWord_ = 0;
+    std::uint16_t ClientWord_ = 0;
     char printerName_[kPathChars] = {};
-    int ownsDevMode_ = 0;  // 1: the block is the model's own, freed with it
-    int constructed_ = 0;
+    int OwnsDevMode_ = 0;  // 1: the block is the model's own, freed with it
+    int Constructed_ = 0;
     // The colour mode when a colour change started, put back when it finds no media.
-    int savedColorMode_ = 0;
+    int SavedColorMode_ = 0;
     // 1 once a linked or flagged media variant replaced the current media; 0 when a new
     // search starts.
-    int mediaVariantApplied_ = 0;
+    int MediaVariantApplied_ = 0;
 };

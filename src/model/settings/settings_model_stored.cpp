@@ -22,7 +22,7 @@ CSettingsModel::CSettingsModel(const char* printerName, const char* modelName)
         FreeDevMode();
         return;
     }
-    ownsDevMode_ = 1;
+    OwnsDevMode_ = 1;
     ReadMessageDialogFlags();
-    constructed_ = 1;
+    Constructed_ = 1;
 }

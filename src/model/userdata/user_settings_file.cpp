@@ -48,14 +48,16 @@ int CUserSettingsFile::Load() {
     CFileHandle file(path_);
     userdata::FileState state = userdata::FileState::kUnreadable;
     if (path_[0] == '\0' || !userdata::OpenForReading(file, &state)) {
-        if (state != userdata::FileState::kMissing) return 0;
+        // Present but not readable: empty for now, and read again at the next use (the
+        // version stays 0, so nothing is ever saved over the file meanwhile).
+        if (state != userdata::FileState::kMissing) return 1;
         version_ = userdata::kUcfVersion;
         ResetUserPapers();
         return 1;
     }
 
     userdata::UcfHeader header{};
-    if (!userdata::ReadUpTo(file, &header, sizeof header)) return 0;
+    if (!userdata::ReadUpTo(file, &header, sizeof header)) return 1;
     if (cfg::LoadField(header, &userdata::UcfHeader::Version) != userdata::kUcfVersion) {
         ShowCfgDatError(kVersionMessage);
         file.Close();
@@ -68,7 +70,7 @@ int CUserSettingsFile::Load() {
         // Part of the file may have arrived: nothing of it is kept.
         std::memset(settings_.Data(), 0, settings_.Size());
         std::memset(papers_.Data(), 0, papers_.Size());
-        return 0;
+        return 1;
     }
     file.Close();
 

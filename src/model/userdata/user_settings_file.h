@@ -15,8 +15,9 @@
 //   of count characters; in, at most count characters into the field.
 // - Setters change memory only; Save writes it. The add, replace and delete operations end with
 //   a save, and when the save fails they answer 0 and put memory back as it was.
-// - A file that exists but cannot be read (locked, denied, a failing read) is never taken for a
-//   missing or empty one: the store stays unloaded and nothing is written over it.
+// - A file that exists but cannot be read (locked, denied, a failing read) reads as empty for
+//   now (Load answers 1), stays unloaded so the next use reads it again, and is never written
+//   over: only a missing file starts an empty store that can be saved.
 #pragma once
 
 #include <cstddef>

@@ -171,8 +171,8 @@ TEST_F(UserSettingsFileTest, AWrongVersionShowsTheMessageAndStartsAfresh) {
     EXPECT_EQ(Value(LoadAt<UserPaperRecord>(after, PaperOffset(0)).State), 3);
 }
 
-// Only "not found" counts as missing: a file that is locked or whose read fails leaves the store
-// unloaded and is never written over.
+// Only "not found" counts as missing: a file that is locked or whose read fails reads as empty
+// for now, is read again at the next use, and is never written over.
 TEST_F(UserSettingsFileTest, AFileThatCannotBeReadIsNeverOverwritten) {
     const std::string bytes = FileWithOneOfEach();
     sim::PutFile(kUcfPath, bytes);
@@ -181,7 +181,7 @@ TEST_F(UserSettingsFileTest, AFileThatCannotBeReadIsNeverOverwritten) {
         ASSERT_TRUE(lock.IsValid());
         Stores stores;
         int count = -1;
-        EXPECT_EQ(stores.GetUserSettingCount(&count), 0);
+        EXPECT_EQ(stores.GetUserSettingCount(&count), 1);
         EXPECT_EQ(count, 0);
         EXPECT_EQ(stores.CUserSettingsFile::Save(1), 0);
         EXPECT_EQ(stores.CUserSettingsFile::Save(0), 0);
@@ -199,7 +199,7 @@ TEST_F(UserSettingsFileTest, AFileThatCannotBeReadIsNeverOverwritten) {
         Stores stores;
         stores.CCfgDat::EnsureLoaded();
         sim::FailCall(sim::Service::kFiles, call, platform::kErrorAccessDenied);
-        EXPECT_EQ(stores.CUserSettingsFile::EnsureLoaded(), 0);
+        EXPECT_EQ(stores.CUserSettingsFile::EnsureLoaded(), 1);
         EXPECT_FALSE(sim::FailurePending(sim::Service::kFiles));
         EXPECT_EQ(stores.CUserSettingsFile::Save(0), 0);
         EXPECT_EQ(FileBytes(kUcfPath), bytes);

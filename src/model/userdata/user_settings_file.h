@@ -443,8 +443,7 @@ class CUserSettingsFile : public virtual CCfgDat {
     template <typename Part, std::size_t N>
     int TextIn(char (Part::*field)[N], int index, const char* text, std::size_t count);
     int GetCount(const std::uint16_t& count, int* out);
-    int SetCount(std::uint16_t* count, const std::uint32_t* capacity,
-                 const std::uint16_t* value);
+    int SetCount(std::uint16_t* count, const std::uint32_t* capacity, const std::uint16_t* value);
 
     // Rows by position, unchecked: callers keep position below the capacity.
     Setting* SettingAt(int position) {

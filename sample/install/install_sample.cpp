@@ -1,9 +1,10 @@
 // Installs the sample driver into this Windows installation, or brings it up to date:
 //   install_sample.exe [KIT_DIRECTORY]
 // The kit directory (by default this program's own) holds MVHLPLIB.dll, MVHLPLIB.INI,
-// MVSAMPRC.DLL, MVSAMPDRV.DLL and each model's information file, named by the model's name 29
-// in MVHLPLIB.INI with the extension ".VIF". The first model, the desk printer, becomes the
-// default printer. Prints one line per model; exit code 1 on failure.
+// MVSAMPRC.DLL, MVSAMPDRV.DLL, MVSTMON.DLL, MVD1UTL.dll, MVD1TRN.dll and each model's
+// information file, named by the model's name 29 in MVHLPLIB.INI with the extension ".VIF".
+// The first model, the desk printer, becomes the default printer. Prints one line per model; exit
+// code 1 on failure.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -16,7 +17,8 @@ namespace {
 constexpr const char* kDriverFile = "MVSAMPDRV.DLL";
 constexpr const char* kLookupData = "MVHLPLIB.INI";
 constexpr const char* kVifNameKey = "Name29";
-constexpr const char* kSharedFiles[] = {"MVHLPLIB.dll", kLookupData, "MVSAMPRC.DLL"};
+constexpr const char* kSharedFiles[] = {"MVHLPLIB.dll", kLookupData,   "MVSAMPRC.DLL",
+                                        "MVSTMON.DLL",  "MVD1UTL.dll", "MVD1TRN.dll"};
 
 void Install(std::string kit) {
     if (!kit.empty() && kit.back() != '\\' && kit.back() != '/') kit += '\\';

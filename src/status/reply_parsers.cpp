@@ -130,22 +130,21 @@ class TextParser {
         return at_.Skip(2);
     }
 
+    // A plain value's has-flag is set as its step starts; a step that fails keeps it.
     bool ParseStatus() {
+        record_.HasStatus = 1;
         std::uint8_t value = record_.Status;
         if (!ReadLenientPair(value)) return false;
         record_.Status = value;
-        if (!FinishValue()) return false;
-        record_.HasStatus = 1;
-        return true;
+        return FinishValue();
     }
 
     bool ParseError() {
+        record_.HasError = 1;
         std::uint8_t value = record_.Error;
         if (!ReadLenientPair(value)) return false;
         record_.Error = value;
-        if (!FinishValue()) return false;
-        record_.HasError = 1;
-        return true;
+        return FinishValue();
     }
 
     // Pairs, each optionally followed by ","; at least one.
@@ -214,7 +213,7 @@ class TextParser {
 
     // Strict: two valid pairs and a ";". A first value other than 0, 1 or 2 reads as not reported.
     bool ParsePaperPath() {
-        record_.HasPaperPath = 0;
+        record_.HasPaperPath = 1;
         record_.PaperPath[0] = kPaperPathNotReported;
         record_.PaperPath[1] = kPaperPathNotReported;
         if (at_.Peek() == ';' || at_.Remaining() < 4) return false;
@@ -230,7 +229,6 @@ class TextParser {
             record_.PaperPath[0] = first;
             record_.PaperPath[1] = second;
         }
-        record_.HasPaperPath = 1;
         return true;
     }
 
@@ -294,7 +292,7 @@ class TextParser {
 
     // Fields in CdFieldOrder; a ";" after any of them ends the value.
     bool ParseCd() {
-        record_.HasCdData = 0;
+        record_.HasCdData = 1;
         bool ended = false;
         for (const CdField& field : CdFieldOrder) {
             bool ok = true;
@@ -316,9 +314,7 @@ class TextParser {
                 break;
             }
         }
-        if (!ended && !FinishValue()) return false;
-        record_.HasCdData = 1;
-        return true;
+        return ended || FinishValue();
     }
 
     // Parts "CW:" and "MI:", separated by ","; a ";" ends the value.

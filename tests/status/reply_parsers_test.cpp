@@ -246,6 +246,7 @@ TEST_F(ReplyParsersTest, TextValuesAsWritten) {
     EXPECT_EQ(+r.HasPaperPath, 1u);
     EXPECT_EQ(+r.PaperPath[0], 255);
     EXPECT_EQ(+r.PaperPath[1], 255);
+
     EXPECT_EQ(+r.HasInkColors, 1u);
     EXPECT_TRUE(IntList(r.InkColors).empty());
     EXPECT_EQ(+r.InkValuesHead, 10);
@@ -330,8 +331,17 @@ TEST_F(ReplyParsersTest, FailedStepLeavesNoFlagOverANullList) {
     EXPECT_EQ(Parse(TextReply("ST:01;WR:01;PP:01;WR:0203")), -1);
     const PrinterStatusRecord& r = Record();
     EXPECT_EQ(+r.HasStatus, 1u);  // parsed before the failure
-    EXPECT_EQ(+r.HasPaperPath, 0u);
+    // A plain value's flag is set as its step starts; the failed path reads "not reported".
+    EXPECT_EQ(+r.HasPaperPath, 1u);
     EXPECT_EQ(+r.PaperPath[0], 255);
+    EXPECT_EQ(+r.PaperPath[1], 255);
+    // A second, failing use of a key keeps the flag the first one set.
+    owner_ = std::make_unique<StatusRecordOwner>();
+    EXPECT_EQ(Parse(TextReply("ST:01;PP:0100;PP:01;")), -1);
+    EXPECT_EQ(+Record().HasPaperPath, 1u);
+    owner_ = std::make_unique<StatusRecordOwner>();
+    EXPECT_EQ(Parse(TextReply("ST:01;CD:03;CD:0G;")), -1);
+    EXPECT_EQ(+Record().HasCdData, 1u);
 
     owner_ = std::make_unique<StatusRecordOwner>();
     EXPECT_EQ(Parse(TextReply("ST:01;WR:01;IQ:3232;IG:0102")), -1);

@@ -77,6 +77,7 @@ std::uint8_t CapLevel(std::uint8_t level) { return std::min(level, kLevelCap); }
 class TextParser {
   public:
     TextParser(ReplyCursor cursor, PrinterStatusRecord& record) : at_(cursor), record_(record) {}
+    std::size_t Position() const { return at_.Position(); }
 
     // 0, or -1 when a step failed; stops at a form feed or at the end of the reply.
     int Run() {
@@ -450,6 +451,7 @@ class BinaryParser {
   public:
     BinaryParser(ReplyCursor cursor, const InkLayoutRecord& inkLayout, PrinterStatusRecord& record)
         : at_(cursor), layout_(inkLayout), record_(record) {}
+    std::size_t Position() const { return at_.Position(); }
 
     int Run() {
         std::span<const std::uint8_t> lengthField = at_.View(2);
@@ -783,7 +785,8 @@ bool StartsWith(std::span<const std::uint8_t> bytes, std::string_view text) {
 }  // namespace
 
 int ParseStatusReply(std::span<const std::uint8_t> reply, const InkLayoutRecord& inkLayout,
-                     PrinterStatusRecord& record, std::int32_t& replyForm) {
+                     PrinterStatusRecord& record, std::int32_t& replyForm,
+                     ReplyPosition* position) {
     bool binary = StartsWith(reply, kBinaryHeader);
     if (!binary && !StartsWith(reply, kTextHeader)) return -1;
     replyForm = binary ? kReplyFormBinary : kReplyFormText;
@@ -794,8 +797,18 @@ int ParseStatusReply(std::span<const std::uint8_t> reply, const InkLayoutRecord&
     if (start > reply.size()) return -1;
     ReplyCursor area(reply.subspan(start));
 
-    int result =
-        binary ? BinaryParser(area, inkLayout, record).Run() : TextParser(area, record).Run();
+    int result = 0;
+    std::size_t reached = 0;
+    if (binary) {
+        BinaryParser parser(area, inkLayout, record);
+        result = parser.Run();
+        reached = parser.Position();
+    } else {
+        TextParser parser(area, record);
+        result = parser.Run();
+        reached = parser.Position();
+    }
+    if (position != nullptr) *position = {start, reached};
     if (result != 0) return result;
     return PostPass(record);
 }

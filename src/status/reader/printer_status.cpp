@@ -191,9 +191,16 @@ int CPrinterStatus::ParseStatusReply() {
     const auto* reply = static_cast<const std::uint8_t*>(platform::LockBlock(ReplyBuffer));
     if (reply == nullptr) return -1;
     std::int32_t form = ReplyForm;
-    int result = status::ParseStatusReply(
-        std::span<const std::uint8_t>(reply, static_cast<std::size_t>(ReplyLength)), Layout(),
-        StatusRecord, form);
+    status::ReplyPosition position{0, 0};
+    const auto length = static_cast<std::size_t>(ReplyLength);
+    int result = status::ParseStatusReply(std::span<const std::uint8_t>(reply, length), Layout(),
+                                          StatusRecord, form, &position);
+    if (position.recordArea != 0 && position.recordArea <= length) {
+        // The block is never moved, so the address holds while the reader keeps the block.
+        RecordArea = reply + position.recordArea;
+        ReplyLength = static_cast<std::int32_t>(length - position.recordArea);
+        ReadPosition = static_cast<std::int32_t>(position.reached);
+    }
     platform::UnlockBlock(ReplyBuffer);
     ReplyForm = static_cast<std::uint16_t>(form);
     return result;

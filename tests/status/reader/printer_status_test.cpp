@@ -114,6 +114,12 @@ TEST_F(PrinterStatusTest, ReadsAndParsesAReplyThenClosesEverything) {
         ASSERT_EQ(reader.ParseStatusReply(), 0);
         EXPECT_EQ(reader.ReplyForm, 1);
         EXPECT_EQ(+reader.StatusRecord.Status, 4);
+        // After parsing: the record area follows the header, and the length counts from it.
+        ASSERT_NE(reader.RecordArea, nullptr);
+        EXPECT_EQ(reader.RecordArea[0], 3);
+        EXPECT_EQ(reader.ReplyLength, 5);
+        EXPECT_GT(reader.ReadPosition, 0);
+        EXPECT_LE(reader.ReadPosition, reader.ReplyLength);
     }
     EXPECT_THAT(m.calls, ElementsAre("open MV Desk 100 Office 0", "open channel 268435461",
                                      "close channel 77", "close"));

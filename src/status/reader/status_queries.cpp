@@ -135,6 +135,11 @@ std::uint8_t CPrinterStatus::FillCnf3DataRecord(Cnf3DataRecord* record) const {
             for (std::int32_t i = 0; row2 != nullptr && i < count2; ++i)
                 record->Row2Values[i] = row2[i];
         }
+    } else if (Layout().InkCount == 0 &&
+               ListIf(StatusRecord.HasInkValues, StatusRecord.InkValues) != nullptr) {
+        // A layout without inks: the values are reported, and a row holds none of them.
+        record->InkValuesPresent = 1;
+        record->InkValueCount = 0;
     } else {
         record->InkValuesPresent = 0;
     }

@@ -78,6 +78,19 @@ TEST_F(StatusQueriesTest, Cnf3WithoutValuesOrPaperPath) {
     EXPECT_EQ(record.PaperPathReported2, 8);
 }
 
+// A layout without inks: the reported values are present, with a count of 0.
+TEST_F(StatusQueriesTest, Cnf3WithALayoutWithoutInks) {
+    CPrinterStatus reader("m", "p", InkLayoutRecord{0, 0, 1, 0});
+    auto& r = reader.StatusRecord;
+    r.HasInkValues = 1;
+    r.InkValues = Bytes({1, 2});
+    Cnf3DataRecord record{};
+    reader.FillCnf3DataRecord(&record);
+    EXPECT_EQ(record.InkValuesPresent, 1);
+    EXPECT_EQ(record.InkValueCount, 0);
+    EXPECT_THAT(record.Row1Values, ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+}
+
 TEST_F(StatusQueriesTest, Cnf3TwoRowsCdValueAndPaperPath) {
     CPrinterStatus reader("m", "p", InkLayoutRecord{0, 4, 2, 0});
     auto& r = reader.StatusRecord;

@@ -8,6 +8,7 @@
 #include "platform/simulated/simulation.h"
 #include "sample/models/sample_models.h"
 #include "sample/simulated/sample_data.h"
+#include "sample/simulated/status_monitor_simulated.h"
 
 namespace sample {
 namespace {
@@ -15,6 +16,20 @@ namespace {
 constexpr int kVifNameIndex = 29;
 constexpr const char* kResourceDllFile = "MVSAMPRC.DLL";
 constexpr const char* kDefaultModel = "MV Desk 100";
+constexpr const char* kStatusMonitorFile = "MVSTMON.DLL";
+constexpr int kTransformNameIndex = 37;
+constexpr int kUtilityNameIndex = 39;
+constexpr const char* kUtilityOperations[] = {
+    "UtPrintNozzleTestPattern",
+    "UtCleanHead",
+    "UtAlignGap",
+    "UtAbsInkRep",
+    "UtAlignCutter",
+    "UtCleanCutter",
+    "UtAutoCleanHead",
+    "UtGetBRSResponse",
+    "UtCleanRoller",
+};
 
 std::string SystemDirectory() {
     char buffer[260] = {};
@@ -53,6 +68,45 @@ platform::sim::LookupData ToLookupData(const ModelLookup& lookup) {
     return data;
 }
 
+std::string LookupName(const ModelLookup& lookup, int index, const std::string& model) {
+    const auto name = lookup.names.find(index);
+    if (name == lookup.names.end()) {
+        throw std::runtime_error("lookup.ini has no name " + std::to_string(index) + " for " +
+                                 model);
+    }
+    return name->second;
+}
+
+void RegisterStatusMonitor(const std::string& systemDirectory) {
+    platform::sim::ModuleImage monitor;
+    monitor.procsByOrdinal[201] = platform::sim::AsProc(&SimulatedBidiOpen);
+    monitor.procsByOrdinal[202] = platform::sim::AsProc(&SimulatedBidiClose);
+    monitor.procsByOrdinal[203] = platform::sim::AsProc(&SimulatedBidiReserved);
+    monitor.procsByOrdinal[204] = platform::sim::AsProc(&SimulatedBidiListChannels);
+    monitor.procsByOrdinal[205] = platform::sim::AsProc(&SimulatedBidiOpenChannel);
+    monitor.procsByOrdinal[206] = platform::sim::AsProc(&SimulatedBidiCloseChannel);
+    monitor.procsByOrdinal[207] = platform::sim::AsProc(&SimulatedBidiRead);
+    monitor.procsByOrdinal[301] = platform::sim::AsProc(&SimulatedMonitorBegin);
+    monitor.procsByOrdinal[302] = platform::sim::AsProc(&SimulatedMonitorEnd);
+    platform::sim::RegisterModule(systemDirectory + "\\" + kStatusMonitorFile, std::move(monitor));
+}
+
+// Only the desk model ships a maintenance utility and a transform library.
+void RegisterDeskLibraries(const std::string& systemDirectory, const ModelLookup& lookup) {
+    platform::sim::ModuleImage utility;
+    for (const char* operation : kUtilityOperations)
+        utility.procsByName[operation] = platform::sim::AsProc(&SimulatedUtilityOperation);
+    platform::sim::RegisterModule(
+        systemDirectory + "\\" + LookupName(lookup, kUtilityNameIndex, kDefaultModel) + ".dll",
+        std::move(utility));
+
+    platform::sim::ModuleImage transform;
+    transform.procsByOrdinal[500] = platform::sim::AsProc(&SimulatedTransformResponse);
+    platform::sim::RegisterModule(
+        systemDirectory + "\\" + LookupName(lookup, kTransformNameIndex, kDefaultModel) + ".dll",
+        std::move(transform));
+}
+
 }  // namespace
 
 void InstallIntoSimulation() {
@@ -68,6 +122,7 @@ void InstallIntoSimulation() {
     resourceDll.resources = std::move(script.resources);
     platform::sim::RegisterModule(systemDirectory + "\\" + kResourceDllFile,
                                   std::move(resourceDll));
+    RegisterStatusMonitor(systemDirectory);
 
     for (const PrinterModel& model : SampleModels()) {
         const auto lookup = lookups.find(model.modelName);
@@ -90,7 +145,10 @@ void InstallIntoSimulation() {
                                ReadDataFile(dataDirectory + "/" + vifFile));
         platform::sim::RegisterLookup("", model.modelName, ToLookupData(lookup->second));
         platform::sim::AddPrinter(model.printerName, model.modelName, "FILE:");
-        if (model.modelName == kDefaultModel) platform::sim::SetDefaultPrinter(model.printerName);
+        if (model.modelName == kDefaultModel) {
+            platform::sim::SetDefaultPrinter(model.printerName);
+            RegisterDeskLibraries(systemDirectory, lookup->second);
+        }
     }
 }
 

@@ -7,7 +7,10 @@ namespace sample {
 // configuration files and ".VIF" file into the System directory and its other generated files
 // (the watermark file) into the Windows directory, registers the lookup data of
 // each model (for every printer of the model), registers the resource DLL "MVSAMPRC.DLL" in the
-// System directory with the strings and bitmaps of its resource script, and adds one printer
+// System directory with the strings and bitmaps of its resource script, registers the
+// status-monitor library "MVSTMON.DLL" and the desk model's maintenance-utility and transform
+// libraries (lookup names 39 and 37, ".dll") in the System directory over the functions of
+// status_monitor_simulated.h (whose reply and error a test sets), and adds one printer
 // per model on port "FILE:", the desk printer as the default. The data files are read from the
 // source tree; throws std::runtime_error when one cannot be read or lacks a model.
 void InstallIntoSimulation();

@@ -102,11 +102,16 @@ class TextParser {
 
     const Step* FindStep() const {
         static constexpr Step kSteps[] = {
-            {"ST:", &TextParser::ParseStatus},    {"ER:", &TextParser::ParseError},
-            {"WR:", &TextParser::ParseWarnings},  {"IQ:", &TextParser::ParseInkLevels},
-            {"PP:", &TextParser::ParsePaperPath}, {"CD:", &TextParser::ParseCd},
-            {"AI:", &TextParser::ParseAi},        {"RC:", &TextParser::ParseRc},
-            {"INK:", &TextParser::ParseInk},      {"IG:", &TextParser::ParseIg},
+            {"ST:", &TextParser::ParseStatus},
+            {"ER:", &TextParser::ParseError},
+            {"WR:", &TextParser::ParseWarnings},
+            {"IQ:", &TextParser::ParseInkLevels},
+            {"PP:", &TextParser::ParsePaperPathText},
+            {"CD:", &TextParser::ParseCdText},
+            {"AI:", &TextParser::ParseAi},
+            {"RC:", &TextParser::ParseRc},
+            {"INK:", &TextParser::ParseInk},
+            {"IG:", &TextParser::ParseIg},
             {"SB:", &TextParser::ParseSb},
         };
 
@@ -213,7 +218,7 @@ class TextParser {
     }
 
     // Strict: two valid pairs and a ";". A first value other than 0, 1 or 2 reads as not reported.
-    bool ParsePaperPath() {
+    bool ParsePaperPathText() {
         record_.HasPaperPath = 1;
         record_.PaperPath[0] = kPaperPathNotReported;
         record_.PaperPath[1] = kPaperPathNotReported;
@@ -233,7 +238,7 @@ class TextParser {
         return true;
     }
 
-    bool ReadCdByte(std::uint8_t& out) {
+    bool ParseCdByteField(std::uint8_t& out) {
         if (at_.Remaining() < 2) return false;
         if (at_.StartsWithNoCase("NA")) {
             out = 0xFF;
@@ -243,7 +248,7 @@ class TextParser {
         return at_.Skip(2);
     }
 
-    bool ReadCdWord(std::uint16_t& out) {
+    bool ParseCdWordField(std::uint16_t& out) {
         if (at_.Remaining() < 4) return false;
         if (at_.StartsWithNoCase("NAVL")) {
             out = 0;
@@ -292,18 +297,18 @@ class TextParser {
     }
 
     // Fields in CdFieldOrder; a ";" after any of them ends the value.
-    bool ParseCd() {
+    bool ParseCdText() {
         record_.HasCdData = 1;
         bool ended = false;
         for (const CdField& field : CdFieldOrder) {
             bool ok = true;
             if (field.width == 2) {
                 std::uint8_t byte = 0;
-                ok = ReadCdByte(byte);
+                ok = ParseCdByteField(byte);
                 if (ok) StoreCdField(field.number, byte);
             } else if (field.width == 4) {
                 std::uint16_t word = 0;
-                ok = ReadCdWord(word);
+                ok = ParseCdWordField(word);
                 if (ok) StoreCdField(field.number, word);
             } else {
                 ok = at_.Skip(1);
@@ -465,7 +470,7 @@ class BinaryParser {
             if (head.empty()) return -1;
             std::span<const std::uint8_t> whole = at_.View(2 + std::size_t{head[1]});
             if (whole.empty()) return -1;  // runs past the bytes received
-            if (!Handle(whole)) return -1;
+            if (!ParseBinaryRecord(whole)) return -1;
             at_.Skip(whole.size());
         }
         return 0;
@@ -516,7 +521,7 @@ class BinaryParser {
         }
     }
 
-    bool Handle(std::span<const std::uint8_t> whole) {
+    bool ParseBinaryRecord(std::span<const std::uint8_t> whole) {
         std::uint8_t type = whole[0];
         std::span<const std::uint8_t> data = whole.subspan(2);
         if (data.size() < MinimumLength(type, data)) return true;

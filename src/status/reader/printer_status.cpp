@@ -75,9 +75,9 @@ CPrinterStatus::~CPrinterStatus() {
     if (InkLayout != nullptr) platform::FreeBlock(InkLayout);
     status::FreeStatusBlocks(StatusRecord);
     if (Channel > 0 && EntryPoints[kCloseChannel] != nullptr)
-        Entry<bidi::CloseChannelFn>(EntryPoints, kCloseChannel)(Connection, Channel);
+        Entry<bidi::BidiCloseChannel>(EntryPoints, kCloseChannel)(Connection, Channel);
     if (Connection != nullptr && EntryPoints[kClose] != nullptr)
-        Entry<bidi::CloseFn>(EntryPoints, kClose)(Connection);
+        Entry<bidi::BidiClose>(EntryPoints, kClose)(Connection);
     if (MonitorModule != platform::kNoModule) platform::FreeModule(MonitorModule);
 }
 
@@ -111,14 +111,14 @@ int CPrinterStatus::OpenStatusChannel() {
         return 0;
 
     void* connection = nullptr;
-    std::int32_t result = Entry<bidi::OpenFn>(EntryPoints, kOpen)(PrinterName, 0, &connection);
+    std::int32_t result = Entry<bidi::BidiOpen>(EntryPoints, kOpen)(PrinterName, 0, &connection);
     if (result != 0) {
         TraceBidiError(result);
         return 0;
     }
     Connection = connection;
 
-    auto listChannels = Entry<bidi::ListChannelsFn>(EntryPoints, kListChannels);
+    auto listChannels = Entry<bidi::BidiListChannels>(EntryPoints, kListChannels);
     std::uint32_t size = 0;
     result = listChannels(Connection, 1, PrinterName, nullptr, &size);
     if (result != bidi::kErrorBufferSize) {
@@ -155,15 +155,15 @@ int CPrinterStatus::OpenStatusChannel() {
         return 0;
     }
     ChannelEntry = *chosen;
-    Channel = Entry<bidi::OpenChannelFn>(EntryPoints, kOpenChannel)(Connection, 1, PrinterName,
-                                                                    ChannelEntry.Id);
+    Channel = Entry<bidi::BidiOpenChannel>(EntryPoints, kOpenChannel)(Connection, 1, PrinterName,
+                                                                      ChannelEntry.Id);
     return 1;
 }
 
 int CPrinterStatus::ReadStatusReply() {
     ReplyLength = 0;
     if (EntryPoints[kRead] == nullptr) return 0;
-    auto read = Entry<bidi::ReadFn>(EntryPoints, kRead);
+    auto read = Entry<bidi::BidiRead>(EntryPoints, kRead);
     std::uint32_t size = 0;
     std::int32_t result = read(Connection, Channel, nullptr, &size);
     if (result != bidi::kErrorBufferSize) {

@@ -31,18 +31,18 @@ inline constexpr std::int32_t kErrorBufferSize = -4;
 inline constexpr std::uint16_t kCarriesStatus = 0x4;
 
 // Ordinals 201 to 207; every result is a 32-bit int whose negative values are error codes.
-using OpenFn = std::int32_t(PLATFORM_STDCALL*)(const char* printer, std::int32_t zero,
-                                               void** connection);
-using CloseFn = std::int32_t(PLATFORM_STDCALL*)(void* connection);
+using BidiOpen = std::int32_t(PLATFORM_STDCALL*)(const char* printer, std::int32_t zero,
+                                                 void** connection);
+using BidiClose = std::int32_t(PLATFORM_STDCALL*)(void* connection);
 // Size in bytes, in and out.
-using ListChannelsFn = std::int32_t(PLATFORM_STDCALL*)(void* connection, std::int32_t one,
-                                                       const char* printer, void* buffer,
-                                                       std::uint32_t* size);
-using OpenChannelFn = std::int32_t(PLATFORM_STDCALL*)(void* connection, std::int32_t one,
-                                                      const char* printer, std::uint32_t id);
-using CloseChannelFn = std::int32_t(PLATFORM_STDCALL*)(void* connection, std::int32_t channel);
-using ReadFn = std::int32_t(PLATFORM_STDCALL*)(void* connection, std::int32_t channel, void* buffer,
-                                               std::uint32_t* size);
+using BidiListChannels = std::int32_t(PLATFORM_STDCALL*)(void* connection, std::int32_t one,
+                                                         const char* printer, void* buffer,
+                                                         std::uint32_t* size);
+using BidiOpenChannel = std::int32_t(PLATFORM_STDCALL*)(void* connection, std::int32_t one,
+                                                        const char* printer, std::uint32_t id);
+using BidiCloseChannel = std::int32_t(PLATFORM_STDCALL*)(void* connection, std::int32_t channel);
+using BidiRead = std::int32_t(PLATFORM_STDCALL*)(void* connection, std::int32_t channel,
+                                                 void* buffer, std::uint32_t* size);
 }  // namespace bidi
 
 class CPrinterStatus {

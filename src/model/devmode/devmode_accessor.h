@@ -228,10 +228,10 @@ class CDevModeAccessor {
     // ---- The item record, 224 to 351.
 
     // 128 bytes, in the configuration data's item layout.
-    void GetItemRecord(void* out) const { CopyOut(devmode::kItemRecord, out); }
-    void SetItemRecord(const void* in) { CopyIn(devmode::kItemRecord, in); }
+    void GetItemRecord(void* out) const { CopyOut(devmode::ItemRecord, out); }
+    void SetItemRecord(const void* in) { CopyIn(devmode::ItemRecord, in); }
     // 1 when the 128 bytes equal the buffer's, else 0 (also for a null buffer).
-    int CompareItemRecord(const void* buffer) const { return Equal(devmode::kItemRecord, buffer); }
+    int CompareItemRecord(const void* buffer) const { return Equal(devmode::ItemRecord, buffer); }
     int GetPrivateWord224() const { return Get(&P::PrivateWord224); }
     void SetPrivateWord224(int value) { Set(&P::PrivateWord224, value); }
     int GetPrivateWord226() const { return Get(&P::PrivateWord226); }
@@ -407,8 +407,8 @@ class CDevModeAccessor {
     // ---- The block 376 to 655.
 
     // 280 bytes.
-    void GetPrivateBlock376(void* out) const { CopyOut(devmode::kPrivateBlock376, out); }
-    void SetPrivateBlock376(const void* in) { CopyIn(devmode::kPrivateBlock376, in); }
+    void GetPrivateBlock376(void* out) const { CopyOut(devmode::PrivateBlock376, out); }
+    void SetPrivateBlock376(const void* in) { CopyIn(devmode::PrivateBlock376, in); }
     char* GetPrivateString440() const { return Name(&P::PrivateString440); }
     int SetPrivateString440(const char* source) { return SetName(&P::PrivateString440, source); }
     char* GetPrivateString472() const { return Name(&P::PrivateString472); }
@@ -535,10 +535,10 @@ class CDevModeAccessor {
     // ---- The watermark block, 800 to 839.
 
     // 40 bytes.
-    void GetWatermarkSettings(void* out) const { CopyOut(devmode::kWatermarkSettings, out); }
-    void SetWatermarkSettings(const void* in) { CopyIn(devmode::kWatermarkSettings, in); }
+    void GetWatermarkSettings(void* out) const { CopyOut(devmode::WatermarkSettings, out); }
+    void SetWatermarkSettings(const void* in) { CopyIn(devmode::WatermarkSettings, in); }
     int CompareWatermarkSettings(const void* buffer) const {
-        return Equal(devmode::kWatermarkSettings, buffer);
+        return Equal(devmode::WatermarkSettings, buffer);
     }
     int GetWatermarkIndex() const { return Get(&P::WatermarkIndex); }
     void SetWatermarkIndex(int value) { Set(&P::WatermarkIndex, value); }

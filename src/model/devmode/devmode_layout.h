@@ -23,11 +23,11 @@ inline constexpr std::size_t kNameSize = 32;  // every name array of the block
 inline constexpr BlockRange kWholeBlock{0, kBlockSize};
 inline constexpr BlockRange kPublicPart{0, kPublicSize};
 // A copy of one item record of the configuration data.
-inline constexpr BlockRange kItemRecord{kPrivateStart + offsetof(DriverPrivateData, PrivateWord224),
-                                        128};
-inline constexpr BlockRange kPrivateBlock376{
+inline constexpr BlockRange ItemRecord{kPrivateStart + offsetof(DriverPrivateData, PrivateWord224),
+                                       128};
+inline constexpr BlockRange PrivateBlock376{
     kPrivateStart + offsetof(DriverPrivateData, Reserved376), 280};
-inline constexpr BlockRange kWatermarkSettings{
+inline constexpr BlockRange WatermarkSettings{
     kPrivateStart + offsetof(DriverPrivateData, WatermarkIndex), 40};
 // Width then length, as two s32.
 inline constexpr BlockRange kPhysicalPageSize{
@@ -42,17 +42,17 @@ constexpr bool FitsBlock(BlockRange range) {
 static_assert(sizeof(DriverDevMode) == kBlockSize);
 static_assert(sizeof(DriverPrivateData) == kPrivateSize);
 static_assert(kPrivateStart == kPublicSize);
-static_assert(kItemRecord.offset == 224 && FitsBlock(kItemRecord));
-static_assert(kPrivateBlock376.offset == 376 && FitsBlock(kPrivateBlock376));
-static_assert(kWatermarkSettings.offset == 800 && FitsBlock(kWatermarkSettings));
+static_assert(ItemRecord.offset == 224 && FitsBlock(ItemRecord));
+static_assert(PrivateBlock376.offset == 376 && FitsBlock(PrivateBlock376));
+static_assert(WatermarkSettings.offset == 800 && FitsBlock(WatermarkSettings));
 static_assert(kPhysicalPageSize.offset == 704 && FitsBlock(kPhysicalPageSize));
 static_assert(kLogicalPageSize.offset == 744 && FitsBlock(kLogicalPageSize));
 // The blocks end where the next field begins.
-static_assert(kItemRecord.offset + kItemRecord.size ==
+static_assert(ItemRecord.offset + ItemRecord.size ==
               kPrivateStart + offsetof(DriverPrivateData, PrivateFlags352));
-static_assert(kPrivateBlock376.offset + kPrivateBlock376.size ==
+static_assert(PrivateBlock376.offset + PrivateBlock376.size ==
               kPrivateStart + offsetof(DriverPrivateData, PrivateWord656));
-static_assert(kWatermarkSettings.offset + kWatermarkSettings.size ==
+static_assert(WatermarkSettings.offset + WatermarkSettings.size ==
               kPrivateStart + offsetof(DriverPrivateData, MesDlgFlags));
 
 // Every field where the format puts it.

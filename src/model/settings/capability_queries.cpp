@@ -55,6 +55,28 @@ constexpr int kRollPlain = 1;
 // Media flags +28 are 16-bit flags, though their accessors extend them as signed words.
 int Flags16(int value) { return value & 0xFFFF; }
 
+using ModeFlagsGetter = int (CCfgDat::*)(int index, int* out);
+
+// A flag word of the current media's mode block for the colour mode: the colour block of the
+// linked entry for colour mode 1, the second colour block for 2, else the monochrome block.
+int CurrentModeFlags(CSettingsModel& model, ModeFlagsGetter color, ModeFlagsGetter mono,
+                     ModeFlagsGetter color2) {
+    const int media = model.GetCurrentMediaIndex();
+    int flags = 0;
+    switch (model.GetColorMode()) {
+        case 1:
+            (model.*color)(model.GetLinkedMediaIndex1(media), &flags);
+            break;
+        case 2:
+            (model.*color2)(model.GetLinkedMediaIndex3(media), &flags);
+            break;
+        default:
+            (model.*mono)(model.GetLinkedMediaIndex2(media), &flags);
+            break;
+    }
+    return flags;
+}
+
 // One medium of the work list of ListUsableMediaTypeIds.
 struct MediaModes {
     std::int32_t mediaTypeId;
@@ -379,37 +401,14 @@ int CSettingsModel::GetMediaModeMask2All() {
 }
 
 int CSettingsModel::GetMediaModeMaskCurrent() {
-    const int media = GetCurrentMediaIndex();
-    int flags = 0;
-    switch (GetColorMode()) {
-        case 1:
-            GetMediaColorFlags22(GetLinkedMediaIndex1(media), &flags);
-            break;
-        case 2:
-            GetMediaColor2Flags22(GetLinkedMediaIndex3(media), &flags);
-            break;
-        default:
-            GetMediaMonoFlags22(GetLinkedMediaIndex2(media), &flags);
-            break;
-    }
-    return flags;
+    return CurrentModeFlags(*this, &CCfgDat::GetMediaColorFlags22, &CCfgDat::GetMediaMonoFlags22,
+                            &CCfgDat::GetMediaColor2Flags22);
 }
 
 int CSettingsModel::GetMediaModeMask2Current() {
-    const int media = GetCurrentMediaIndex();
-    int flags = 0;
-    switch (GetColorMode()) {
-        case 1:
-            GetMediaColorFlags28(GetLinkedMediaIndex1(media), &flags);
-            break;
-        case 2:
-            GetMediaColor2Flags28(GetLinkedMediaIndex3(media), &flags);
-            break;
-        default:
-            GetMediaMonoFlags28(GetLinkedMediaIndex2(media), &flags);
-            break;
-    }
-    return Flags16(flags);
+    return Flags16(CurrentModeFlags(*this, &CCfgDat::GetMediaColorFlags28,
+                                    &CCfgDat::GetMediaMonoFlags28,
+                                    &CCfgDat::GetMediaColor2Flags28));
 }
 
 int CSettingsModel::ListAllMediaTypeIds(std::int32_t* idsOut) {

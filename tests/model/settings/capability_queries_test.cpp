@@ -425,3 +425,35 @@ TEST_F(CapabilityQueriesTest, PosterTilesAndMultiPageFollowTheLayout) {
 }
 
 }  // namespace
+
+namespace {
+
+// The current media's mode-block flags follow the colour mode: colour block for 1, second colour
+// block for 2, monochrome block otherwise; the +28 words are cut to 16 bits.
+TEST_F(CapabilityQueriesTest, CurrentModeMasksFollowTheColourMode) {
+    CfgModel description = BaseModel();
+    const std::uint32_t all = 0xFFFFFFFFu;
+    description.mediaTypes = {sample::MediaType(257, 1, all)};
+    MediaRecord media = sample::Media(
+        1, 257, all, MediaColorModes::kMode0 | MediaColorModes::kMode1 | MediaColorModes::kMode2);
+    media.Color.Flags22 = 0x11;
+    media.Mono.Flags22 = 0x22;
+    media.Color2.Flags22 = 0x33;
+    media.Color.Flags28 = 0x8001;
+    media.Mono.Flags28 = 0x8002;
+    media.Color2.Flags28 = 0x8003;
+    description.media = {media};
+    CSettingsModel& model = Open(description);
+    block_.Private.PrivateDword232 = 257;
+    block_.Private.PrivateWord230 = 1;
+    const struct {
+        int colorMode, mask, mask2;
+    } cases[] = {{0, 0x22, 0x8002}, {1, 0x11, 0x8001}, {2, 0x33, 0x8003}};
+    for (const auto& c : cases) {
+        block_.Private.ColorMode = static_cast<std::int16_t>(c.colorMode);
+        EXPECT_EQ(model.GetMediaModeMaskCurrent(), c.mask) << c.colorMode;
+        EXPECT_EQ(model.GetMediaModeMask2Current(), c.mask2) << c.colorMode;
+    }
+}
+
+}  // namespace

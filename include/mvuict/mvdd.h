@@ -12,6 +12,7 @@
 #ifndef MVUICT_MVDD_H
 #define MVUICT_MVDD_H
 
+#include "jobstruct.h"
 #include "mvuict.h"
 
 /* Results of the family. */
@@ -99,6 +100,291 @@ typedef struct ValueListRecord {
     uint16_t ElementSize;
     void* Values;
 } ValueListRecord;
+
+/* Colour codes: how records name a colour mode. */
+#define MVDD_COLOR_CODE_MONO 1
+#define MVDD_COLOR_CODE_COLOR 2
+#define MVDD_COLOR_CODE_COLOR2 256
+
+/* Data id 70: one selectable print setting, chosen by media type, colour code and level. */
+typedef struct MediaItemRecord {
+    int16_t Flag;        /* set: 1 selects, 0 only marks the settings as changed; get: 1 when
+                            the settings come from an item */
+    int16_t Level;       /* 1 .. the range value; get: 0 for a setting without a level */
+    int16_t MediaTypeId; /* dmMediaType */
+    int16_t ColorCode;   /* MVDD_COLOR_CODE_ */
+} MediaItemRecord;
+
+/* Data id 200, set (4 bytes: Flag must be 1, MediaTypeId) and get (6 bytes: Flag is 1 when the
+ * colour-management mode is 2; Reserved is written as 0). */
+typedef struct MediaTypeItemRecord {
+    int16_t Flag;
+    int16_t MediaTypeId;
+    int16_t Reserved;
+} MediaTypeItemRecord;
+
+/* Data id 200, range: the media type id of each item with item id 3, one per item. */
+typedef struct MediaTypeItemListRecord {
+    uint16_t Count;       /* written */
+    uint16_t ElementSize; /* written: 2 */
+    int16_t Reserved[2];  /* written as 0 */
+    uint16_t* Values;     /* read; may be null */
+} MediaTypeItemListRecord;
+
+/* One level of data id 225. Reserved is not written. */
+typedef struct MediaLevelEntry {
+    int32_t Level;
+    int32_t DisplayCode;
+    int32_t Reserved;
+} MediaLevelEntry;
+
+/* Data id 225, range: the levels a media type offers in a colour code. Header {1, 32}. */
+typedef struct MediaLevelListRecord {
+    DataRecordHeader Header;
+    int32_t MediaTypeId;      /* +8, read */
+    int32_t ColorCode;        /* +12, read */
+    int32_t Count;            /* +16, written */
+    MediaLevelEntry* Entries; /* +20, read; may be null */
+    uint8_t Reserved[8];
+} MediaLevelListRecord;
+
+/* Data id 233: get (Size 16) and set (Size 12). */
+typedef struct PrintModeRecord {
+    DataRecordHeader Header;
+    int32_t Mode;      /* set: 6, 8, 9 or a print mode; get: the processing code */
+    int32_t PrintMode; /* get only */
+} PrintModeRecord;
+
+/* Data id 233, range: the media types that offer a mode in a colour code. Header {1, 28}. */
+typedef struct PrintModeMediaListRecord {
+    DataRecordHeader Header;
+    int32_t ColorCode;   /* +8, read */
+    int32_t Mode;        /* +12, read: 6, 8 or 9 */
+    int32_t Count;       /* +16, written */
+    int32_t ElementSize; /* +20, written: 2 */
+    uint16_t* Values;    /* +24, read; may be null */
+} PrintModeMediaListRecord;
+
+/* Data id 234, get and set. Header {1, 12}. */
+typedef struct ColorManagementModeRecord {
+    DataRecordHeader Header;
+    int32_t Mode;
+} ColorManagementModeRecord;
+
+/* Data id 234, range. Header {1, 20}. */
+typedef struct ColorManagementModeListRecord {
+    DataRecordHeader Header;
+    int32_t Count;       /* written */
+    int32_t ElementSize; /* written: 2 */
+    uint16_t* Values;    /* read; may be null */
+} ColorManagementModeListRecord;
+
+/* Data id 204: bit 0 the first output switch, bit 1 the second. Header {1, 12}. Get and range
+ * leave the other bits as the caller put them. */
+typedef struct OutputSwitchRecord {
+    DataRecordHeader Header;
+    int32_t Switches;
+} OutputSwitchRecord;
+#define MVDD_SWITCH_FIRST 0x1
+#define MVDD_SWITCH_SECOND 0x2
+
+/* Data id 205: the option word of roll and large-format sources. Header {1, 12}. Bits 0 to 6
+ * are the library's; higher bits stay as the caller put them. */
+typedef struct LayoutOptionRecord {
+    DataRecordHeader Header;
+    int32_t Options;
+} LayoutOptionRecord;
+#define MVDD_LAYOUT_OPTION_01 0x01 /* reported only together with MVDD_LAYOUT_OPTION_04 */
+#define MVDD_LAYOUT_OPTION_02 0x02 /* reported only without MVDD_LAYOUT_OPTION_04 */
+#define MVDD_LAYOUT_OPTION_04 0x04
+#define MVDD_LAYOUT_OPTION_08 0x08
+#define MVDD_LAYOUT_OPTION_10 0x10
+#define MVDD_LAYOUT_OPTION_20 0x20 /* reported only together with MVDD_LAYOUT_OPTION_08 */
+
+/* The paper size that stands for a custom size. */
+#define MVDD_PAPER_CUSTOM 256
+
+/* Data id 203, set. Header {1, 20}. Lengths in 0.1 mm, used for the custom size only. */
+typedef struct PaperSizeSetRecord {
+    DataRecordHeader Header;
+    int32_t Width;
+    int32_t Length;
+    int32_t PaperId; /* a dmPaperSize value */
+} PaperSizeSetRecord;
+
+/* Data id 203, get: the paper and its printable area in 0.1 mm, in the page's orientation
+ * (each pair exchanged unless dmOrientation is portrait). Header {1, 36}. */
+typedef struct PaperSizeRecord {
+    DataRecordHeader Header;
+    int32_t PaperWidth;
+    int32_t PaperLength;
+    int32_t PrintableWidth;
+    int32_t PrintableLength;
+    int32_t LeftMargin;
+    int32_t TopMargin;
+    int32_t PaperId; /* dmPaperSize */
+} PaperSizeRecord;
+
+/* Data id 203, range: the current source's custom-size limits in 0.1 mm and its papers. Header
+ * {1, 32}. */
+typedef struct PaperLimitsRecord {
+    DataRecordHeader Header;
+    int32_t MaxWidth;
+    int32_t MaxLength;
+    int32_t MinWidth;
+    int32_t MinLength;
+    int32_t Count;      /* +24, written */
+    uint16_t* PaperIds; /* +28, read; may be null */
+} PaperLimitsRecord;
+
+/* Data id 30: the same three records in 16-bit fields, without a header. */
+typedef struct PaperSize16SetRecord {
+    int16_t Width; /* at least 0 */
+    int16_t Length;
+    int16_t PaperId;
+} PaperSize16SetRecord;
+
+typedef struct PaperSize16Record {
+    int16_t PaperWidth;
+    int16_t PaperLength;
+    int16_t PrintableWidth;
+    int16_t PrintableLength;
+    int16_t LeftMargin;
+    int16_t TopMargin;
+    int16_t PaperId;
+} PaperSize16Record;
+
+typedef struct PaperLimits16Record {
+    int16_t MaxWidth;
+    int16_t MaxLength;
+    int16_t MinWidth;
+    int16_t MinLength;
+    int16_t Count;      /* +8, written */
+    uint16_t* PaperIds; /* +10, read; may be null */
+} PaperLimits16Record;
+
+/* Data id 221, get: the margins of the current paper for a margin kind, in 1/360 inch. Header
+ * {1, 36}. */
+typedef struct PaperMarginRecord {
+    DataRecordHeader Header;
+    int32_t MarginKind; /* +8, read: 1-based */
+    int32_t Left;
+    int32_t Top;
+    int32_t Right;
+    int32_t Bottom;
+    int32_t UnitX; /* 360: dots per inch of the margin values */
+    int32_t UnitY;
+} PaperMarginRecord;
+
+/* Data id 228: the layout bits of pages per sheet and poster size. Header {1, 20}. */
+typedef struct MultiPageRecord {
+    DataRecordHeader Header;
+    int32_t Layout;
+    int32_t Reserved[2];
+} MultiPageRecord;
+#define MVDD_MULTI_PAGE_ONE 0x00001
+#define MVDD_MULTI_PAGE_POSTER2 0x00002 /* poster 2 x 2 */
+#define MVDD_MULTI_PAGE_POSTER3 0x00004 /* poster 3 x 3 */
+#define MVDD_MULTI_PAGE_POSTER4 0x00008 /* poster 4 x 4 */
+#define MVDD_MULTI_PAGE_TWO 0x10000     /* two pages per sheet: reported by get only */
+#define MVDD_MULTI_PAGE_FOUR 0x20000    /* four pages per sheet: reported by get only */
+
+/* Data id 229: poster options and the tiles to print, one bit per tile. Header {1, 24}. */
+typedef struct PosterRecord {
+    DataRecordHeader Header;
+    int32_t Options; /* MVDD_POSTER_ bits; at most one */
+    int32_t Tiles;
+    int32_t Reserved[2];
+} PosterRecord;
+#define MVDD_POSTER_OPTION_1 0x1
+#define MVDD_POSTER_OPTION_2 0x2
+
+/* Data id 230, get: the printed area on the page in device dots. Header {1, 48}. */
+typedef struct PageGeometryRecord {
+    DataRecordHeader Header;
+    int32_t OffsetX;
+    int32_t OffsetY;
+    int32_t Width;
+    int32_t Length;
+    int32_t LogicalResolutionX;
+    int32_t LogicalResolutionY;
+    int32_t DeviceResolutionX;
+    int32_t DeviceResolutionY;
+    int32_t Reserved[2];
+} PageGeometryRecord;
+
+/* Data id 213, get: a display text or path. The library writes the header {1, 24} and the
+ * capacity; with Text null it answers MVDD_OK and the caller learns the capacity. */
+typedef struct DisplayStringRecord {
+    DataRecordHeader Header;
+    int32_t Capacity; /* written: bytes the text may take, terminator included */
+    int32_t Kind;     /* MVDD_TEXT_ */
+    int32_t Value;    /* what to name; 0 for the current setting of kinds 1, 2, 3 and 6 */
+    char* Text;       /* the caller's buffer of at least Capacity bytes, or null */
+} DisplayStringRecord;
+#define MVDD_TEXT_PAPER_NAME 1      /* value: paper id */
+#define MVDD_TEXT_SOURCE_NAME 2     /* value: source id */
+#define MVDD_TEXT_MEDIA_TYPE_NAME 3 /* value: media type id */
+#define MVDD_TEXT_HELP_FILE 4       /* a path */
+#define MVDD_TEXT_SPOOL_DIRECTORY 5 /* a path */
+#define MVDD_TEXT_VALUE656_NAME 6   /* value: a value of private word 656 */
+#define MVDD_TEXT_LEVEL_NAME 7      /* value: display code 21 or 22, or -1 */
+#define MVDD_TEXT_ITEM15_NAME 8     /* value: 15, or -1 */
+#define MVDD_TEXT_DRIVER_MODULE 9   /* value: 1 to 7, or 0; a path */
+#define MVDD_TEXT_FIXED_STRING 11   /* value: 1, 2, 3 */
+#define MVDD_TEXT_NOTICE 12         /* value: 1 to 4 */
+#define MVDD_TEXT_EXTENSION_DLL 13  /* a path */
+
+/* Data id 217, get: what the model information file says of the printer. */
+typedef struct PrinterInfoRecord {
+    int32_t Version; /* written: 1 */
+    int32_t Category;
+    int32_t NumInk;
+    int32_t KindInk;
+    int32_t KindIC;
+    char* DiskRevision; /* +20: the caller's 32-byte buffer, or null; the pointer is kept */
+    uint32_t InkKeyBytes;
+    uint8_t Reserved[16]; /* written as 0 */
+} PrinterInfoRecord;
+#define MVDD_DISK_REVISION_SIZE 32
+
+/* Data id 223, get: the media type and two ink values. The library writes the header. */
+typedef struct InkSetInfoRecord {
+    DataRecordHeader Header; /* {1, 24} */
+    int32_t MediaType;
+    int32_t InkSetWord0;
+    int32_t Value244;
+    int32_t Reserved; /* written as 0 */
+} InkSetInfoRecord;
+
+/* Data id 231, get. The library writes the header {1, 16} and Flags 1. */
+typedef struct FeatureFlagsRecord {
+    DataRecordHeader Header;
+    int32_t Flags;
+    int32_t Reserved; /* not written */
+} FeatureFlagsRecord;
+
+/* Data id 232, get: builds or releases one job structure (jobstruct.h). Header {1, 28}. */
+typedef struct JobStructRequestRecord {
+    DataRecordHeader Header;
+    int32_t Kind;      /* MVDD_JOB_ */
+    int32_t Operation; /* MVDD_JOB_OP_ */
+    void* Structure;   /* written by a build, read by a release */
+    uint8_t Reserved[8];
+} JobStructRequestRecord;
+#define MVDD_JOB_COMMAND 0 /* JobCommandRecord */
+#define MVDD_JOB_LAYOUT 1  /* JobLayoutRecord */
+#define MVDD_JOB_PATH 2    /* JobPathRecord */
+#define MVDD_JOB_OP_NONE 0
+#define MVDD_JOB_OP_BUILD 1
+#define MVDD_JOB_OP_RELEASE 2
+
+/* Data id 232, range: the kinds offered, one bit per MVDD_JOB_ kind. Header {1, 16}. */
+typedef struct JobStructKindsRecord {
+    DataRecordHeader Header;
+    int32_t Kinds; /* written: 7 */
+    int32_t Reserved;
+} JobStructKindsRecord;
 
 #pragma pack(pop)
 

@@ -2,14 +2,21 @@
 
 #include <cstdint>
 
+// Command headers, one per family.
+
 namespace {
 
 using MakeCommand = std::unique_ptr<IDriverDataCommand> (*)(DriverDataContext* record);
 
+template <typename Command>
+std::unique_ptr<IDriverDataCommand> Make(DriverDataContext* record) {
+    return std::make_unique<Command>(record);
+}
+
 struct CommandRow {
     std::int16_t dataId;
     std::int8_t level;
-    MakeCommand make;  // null while the id's command class is not part of the library
+    MakeCommand make;
 };
 
 constexpr CommandRow kCommands[] = {

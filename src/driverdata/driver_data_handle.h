@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "mvuict/mvdd.h"
 #include "platform/modules.h"
 #include "platform/spooler.h"
 
@@ -23,8 +24,8 @@ struct DriverDataHandle {
     std::int32_t JobCommandVersion;  // configuration value read when JobCommand was made
     std::int32_t JobLayoutVersion;   // configuration value read when JobLayout was made
     std::int32_t PrinterInfoCached;  // 1 once PrinterInfo holds the printer information
-    std::uint8_t PrinterInfo[44];    // cached printer information; its text points at DiskRevision
-    char DiskRevision[32];
+    PrinterInfoRecord PrinterInfo;   // cached printer information; its text points at DiskRevision
+    char DiskRevision[MVDD_DISK_REVISION_SIZE];
 };
 #pragma pack(pop)
 

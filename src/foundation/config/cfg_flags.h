@@ -6,15 +6,16 @@
 
 #include <cstdint>
 
+#include "foundation/core/bits.h"
+
 namespace cfg {
 
 // Source availability masks (paper Flags16, media type Flags4, media Flags16, item Flags96) hold
 // two bits per paper source: the plain availability and the availability while scaling is on.
-inline constexpr std::uint32_t SourceBit(int sourceIndex) {
-    return std::uint32_t{1} << (2 * sourceIndex);
-}
+// A source index outside 0 to 15 has no bits.
+inline constexpr std::uint32_t SourceBit(int sourceIndex) { return BitAt(2 * sourceIndex); }
 inline constexpr std::uint32_t ScaledSourceBit(int sourceIndex) {
-    return std::uint32_t{1} << (2 * sourceIndex + 1);
+    return BitAt(2 * sourceIndex + 1);
 }
 
 // ---- CfgItemRecord

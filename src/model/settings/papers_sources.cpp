@@ -6,10 +6,12 @@
 #include <iterator>
 
 #include "foundation/config/cfg_flags.h"
+#include "foundation/registry/printer_value_records.h"
 #include "foundation/registry/reg_value_id.h"
 #include "foundation/units.h"
 #include "model/devmode/devmode_flags.h"
 #include "model/settings/settings_model.h"
+#include "model/settings/string_ids.h"
 #include "model/userdata/ucf_format.h"
 #include "platform/modules.h"
 
@@ -34,27 +36,6 @@ constexpr int kSecondSwitchOn = 3;
 
 constexpr int kNameChars = 64;  // one display name entry, terminator included
 constexpr std::uint32_t kPathChars = 260;
-// The string number of a media type's display name in the driver's resource DLL.
-constexpr int kMediaTypeNameBase = 1100;
-int StringIdFromIndex(int nameId) { return nameId + kMediaTypeNameBase; }
-
-#pragma pack(push, 1)
-// The printer value "MVCNF3Data" as the status load stores it.
-struct Cnf3DataRecord {
-    std::int32_t InkValuesPresent;
-    std::int32_t InkValueCount;
-    std::int32_t Row1Values[10];
-    std::int32_t CdValuePresent;
-    std::int32_t CdValue;
-    std::int32_t PaperPathReported;
-    std::int32_t PaperPathReported2;
-    std::uint8_t Reserved64[8];
-    std::int32_t Row2Values[10];
-};
-#pragma pack(pop)
-static_assert(sizeof(Cnf3DataRecord) == 112);
-static_assert(offsetof(Cnf3DataRecord, PaperPathReported) == 56);
-static_assert(offsetof(Cnf3DataRecord, PaperPathReported2) == 60);
 
 // Source indexes are 16-bit; an index without a pair of bits in the mask has no bit at all.
 bool HasMaskBits(int sourceIndex) {

@@ -8,6 +8,17 @@
  * record works too; each call then builds what it needs and releases it before returning.
  *
  * Results: MVDD_OK and the negative MVDD_E_ codes below, unless a function says otherwise.
+ *
+ * The data argument of MVDD_SetData, MVDD_GetData and MVDD_GetRange is, by data id:
+ * - a value: the simple sets take the new value itself in the low 16 bits (MVDD_VALUE);
+ * - a pointer to an int16_t (MVDD_ID_COLOR_MODE: an int32_t) that a get or range fills;
+ * - a pointer to a ValueListRecord for a range that lists choices, filled in two passes;
+ * - a pointer to one of the records below. A record that begins with a DataRecordHeader must
+ *   carry Version 1 and Size = the record's size for the operation (the comment gives it), or the
+ *   call answers MVDD_E_BAD_ARGUMENT; the records of the display string, ink set and feature
+ *   flags get their header written instead.
+ * A null pointer answers MVDD_E_BAD_ARGUMENT. Each record's comment says which fields are read
+ * and which are written; a call never writes past the record's size.
  */
 #ifndef MVUICT_MVDD_H
 #define MVUICT_MVDD_H

@@ -192,6 +192,13 @@ void AddQualityItems(CfgModel& model, const cfg::MediaRecord& media,
     }
 }
 
+// The versions of the job structures and their blocks (configuration bytes 80 to 89): layout,
+// command, unused, band, print, ink, margin, halftone, colour, response; 0 leaves one out.
+void SetJobVersions(CfgModel& model, std::array<std::uint8_t, 10> versions) {
+    for (std::size_t i = 0; i < versions.size(); ++i)
+        model.header.Bytes80[i] = versions[i];
+}
+
 void MarkDefaultItem(CfgModel& model, std::int32_t mediaTypeId, std::int16_t id) {
     for (cfg::CfgItemRecord& item : model.itemGroups[1]) {
         if (item.MediaTypeId == mediaTypeId && item.Id == id && item.ColorMode == 1) {
@@ -218,6 +225,8 @@ CfgModel DeskModel() {
     model.header.InkConfig = InkConfig(4, 4, false);
     model.header.InkKeyMask = 0x0F;
     model.header.Byte76 = 2;
+    model.header.Flags72 = 0x3;
+    SetJobVersions(model, {2, 2, 0, 1, 1, 0, 1, 0, 0, 0});
     model.inkSets.push_back(InkSet({0x21, 0x22, 0x23, 0x24}));
 
     // Source indices: 0 feeder, 1 borderless feeder, 2 manual feed.
@@ -296,6 +305,7 @@ CfgModel RollModel() {
     model.header.Flags28 = DatFlags28::kBidirectional | DatFlags28::kManualFeed;
     model.header.InkConfig = InkConfig(6, 6, false);
     model.header.InkKeyMask = 0x3F;
+    SetJobVersions(model, {1, 1, 0, 1, 0, 0, 0, 0, 0, 0});
     model.inkSets.push_back(InkSet({0x31, 0x32, 0x33, 0x34, 0x35, 0x36}));
 
     // Source indices: 0 feeder, 1 borderless feeder, 2 roll, 3 manual feed.
@@ -380,6 +390,8 @@ CfgModel LargeModel(int inkSet) {
     model.header.Word112 = static_cast<std::uint16_t>(inkSet);
     model.header.Byte76 = 3;
     model.header.Byte78 = 4;
+    model.header.Flags72 = 0xF;
+    SetJobVersions(model, {9, 3, 0, 1, 2, 1, 1, 1, 1, 1});
     model.inkSets.push_back(InkSet({0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48}));
     model.inkSets.push_back(InkSet({0x41, 0x42, 0x43, 0x4A, 0x45, 0x46, 0x47, 0x48}));
 

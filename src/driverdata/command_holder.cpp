@@ -1,9 +1,11 @@
 #include "driverdata/command_holder.h"
 
-#include "driverdata/command_table.h"
-
 CDriverDataCommandHolder::CDriverDataCommandHolder(DriverDataContext* record, int dataId)
-    : command_(CreateDriverDataCommand(record, dataId)) {}
+    : command_(CreateDriverDataCommand(record, dataId, &storage_)) {}
+
+CDriverDataCommandHolder::~CDriverDataCommandHolder() {
+    if (command_) command_->~IDriverDataCommand();
+}
 
 int CDriverDataCommandHolder::SetData(void* data) {
     return command_ ? command_->SetData(data) : MVDD_E_NOT_SUPPORTED;

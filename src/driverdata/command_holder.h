@@ -1,15 +1,17 @@
 // One data call's command: made for the data id when the holder is built, destroyed with it.
 #pragma once
 
-#include <memory>
-
+#include "driverdata/command_table.h"
 #include "driverdata/driver_data_command.h"
 #include "mvuict/mvdd.h"
 
 class CDriverDataCommandHolder {
   public:
-    // Throws std::bad_alloc when the command object cannot be allocated.
+    // Builds the id's command in the holder's own storage; a command's constructor may throw.
     CDriverDataCommandHolder(DriverDataContext* record, int dataId);
+    ~CDriverDataCommandHolder();
+    CDriverDataCommandHolder(const CDriverDataCommandHolder&) = delete;
+    CDriverDataCommandHolder& operator=(const CDriverDataCommandHolder&) = delete;
 
     bool HasCommand() const { return command_ != nullptr; }
 
@@ -19,5 +21,6 @@ class CDriverDataCommandHolder {
     int GetRange(void* data);
 
   private:
-    std::unique_ptr<IDriverDataCommand> command_;
+    CommandStorage storage_;
+    IDriverDataCommand* command_;
 };

@@ -6,6 +6,7 @@
 
 #include "driverdata/command_holder.h"
 #include "driverdata/command_table.h"
+#include "driverdata/commands/job_struct_command.h"
 #include "driverdata/driver_data_handle.h"
 #include "driverdata/result_guard.h"
 #include "foundation/text/safe_string.h"
@@ -33,6 +34,11 @@ bool KeepsState(const DriverDataContext* record) {
 void CloseDriverDataHandle(platform::GlobalHandle block) {
     auto* state = static_cast<DriverDataHandle*>(platform::LockBlock(block));
     if (!state) return;
+    // By MVDD_JOB_ kind, released in this order; each release clears its own field.
+    void* const held[] = {state->JobCommand, state->JobLayout, state->JobPath};
+    for (int kind = MVDD_JOB_COMMAND; kind <= MVDD_JOB_PATH; ++kind) {
+        if (held[kind]) CJobStructCommand::ReleaseSubObject(kind, held[kind], state);
+    }
     if (state->Printer != platform::kNoPrinter) {
         platform::ClosePrinter(state->Printer);
         state->Printer = platform::kNoPrinter;
@@ -41,6 +47,8 @@ void CloseDriverDataHandle(platform::GlobalHandle block) {
         platform::FreeModule(state->ResourceDll);
         state->ResourceDll = platform::kNoModule;
     }
+    delete state->Model;
+    state->Model = nullptr;
     platform::UnlockBlock(block);
 }
 

@@ -20,6 +20,16 @@ inline std::int32_t DotsToInch360(std::int32_t dots, std::int32_t dpi) {
     return static_cast<std::int32_t>((std::int64_t{dots} * 360 + dpi / 2) / dpi);
 }
 
+// Device dots to 0.1 mm, rounded half up.
+inline std::int32_t DotsToTenthMm(std::int32_t dots, std::int32_t dpi) {
+    return static_cast<std::int32_t>((std::int64_t{dots} * 254 + dpi / 2) / dpi);
+}
+
+// Device dots to 0.1 mm, truncated, as the job's paper code compares lengths.
+inline std::int32_t DotsToTenthMmTruncated(std::int32_t dots, std::int32_t dpi) {
+    return static_cast<std::int32_t>(std::int64_t{dots} * 254 / dpi);
+}
+
 inline std::int32_t Inch360ToTenthMm(std::int32_t value) {
     return static_cast<std::int32_t>((std::int64_t{value} * 254 + 180) / 360);
 }

@@ -101,6 +101,7 @@ inline constexpr std::uint32_t kDuplexMode3 = 0x8;  // two-sided mode 3 is suppo
 
 // The ink configuration word (CfgDatHeader.InkConfig) has its layout bits in cfg_image.h.
 namespace InkConfigFlags {
+inline constexpr std::uint32_t kInkCommand = 0x100;       // jobs carry the "CW:" ink command block
 inline constexpr std::uint32_t kInkWarningRule = 0x1000;  // status flag 0x10 by the "MKIWT" rule
 }  // namespace InkConfigFlags
 
@@ -151,6 +152,12 @@ inline constexpr std::uint32_t kDefaultMarginKindField = 0xF;
 }  // namespace PaperFlags24
 
 // ---- PaperSourceRecord
+namespace SourceWord4 {
+// After an item change on a roll model, roll layout flag 1 alone becomes flags 1 and 2 with it,
+// and all of 1, 2 and 8 clear without it.
+inline constexpr std::uint32_t kKeepsRollLayoutFlags = 0x2;
+}  // namespace SourceWord4
+
 namespace SourceFlags8 {
 inline constexpr std::uint32_t kCollateField = 0xF;
 inline constexpr std::uint32_t kCollateOnWhenForced = 0x1;
@@ -258,7 +265,8 @@ inline constexpr std::uint16_t kColorManagementMode7 = 0x400;
 namespace ModeFlags28 {
 // Bit i offers print mode i; these two have rules of their own.
 inline constexpr std::uint16_t kPrintMode0 = 0x1;
-inline constexpr std::uint16_t kPrintMode6 = 0x40;  // the special print mode
+inline constexpr std::uint16_t kPrintMode6 = 0x40;   // the special print mode
+inline constexpr std::uint16_t kPrintMode9 = 0x200;  // lists the media of mode 9 (data id 233)
 }  // namespace ModeFlags28
 
 namespace ModeFlags52 {

@@ -17,6 +17,7 @@ namespace PrivateFlags184 {
 inline constexpr std::uint32_t kPaperFromCustomSize = 0x2;
 // The current source has capability bit 4 (kept by the merge).
 inline constexpr std::uint32_t kSourceCapability4 = 0x4;
+inline constexpr std::uint32_t kJobLayoutFlag8 = 0x1;  // sets job layout flag 8
 }  // namespace PrivateFlags184
 
 // A value rather than bits: what the defaults store.
@@ -24,6 +25,11 @@ namespace PrivateFlags188 {
 inline constexpr std::uint32_t kNoBidComm = 15;     // the model information says "NoBidComm" = 1
 inline constexpr std::uint32_t kBidirectional = 1;  // else, with configuration feature 1
 }  // namespace PrivateFlags188
+
+namespace PrivateFlags266 {
+// With colour-management mode 0: the colour-management flag counts as on (data id 218).
+inline constexpr std::uint32_t kColorManagementOn = 0x2;
+}  // namespace PrivateFlags266
 
 // Item flag word +100 of the current item.
 namespace PrivateFlags324 {
@@ -60,6 +66,12 @@ inline constexpr std::uint32_t kAuxiliary = 0x20;
 inline constexpr std::uint32_t kFromMediaType = 0x20000;
 }  // namespace PrivateFlags332
 
+// A byte of the item record, not a flag word; the job print block reads one bit of it.
+namespace PrivateByte311 {
+// Keeps configuration flag DatFlags72::kByte311Gated in the job print flags.
+inline constexpr std::uint32_t kKeepsPrintFlag8 = 0x1;
+}  // namespace PrivateByte311
+
 namespace PrivateFlags352 {
 // Copy of the current source's flag 0x400000: the left and right margins become 0.
 inline constexpr std::uint32_t kSourceBorderless = 0x4;
@@ -77,7 +89,12 @@ inline constexpr std::uint32_t kOutputPaperAttribute3 = 0x1000;  // the output p
 }  // namespace PrivateFlags352
 
 namespace PrivateFlags356 {
+inline constexpr std::uint32_t kJobLayoutFlag4 = 0x1;  // sets job layout flag 4
+inline constexpr std::uint32_t kJobLayoutFlag2 = 0x4;  // sets job layout flag 2
 inline constexpr std::uint32_t kPrintFlag8 = 0x8;
+// With colour-management mode 2 and PrivateDword248 4 or 7: the job is monochrome output.
+inline constexpr std::uint32_t kMonochromeOutputRule = 0x1000;
+inline constexpr std::uint32_t kJobLayoutFlags8000202 = 0x20000;  // sets job layout 0x8000202
 // Clear when the model information says "NoBidComm" = 1.
 inline constexpr std::uint32_t kBidComm = 0x40;
 inline constexpr std::uint32_t kPrintFlag256 = 0x100;

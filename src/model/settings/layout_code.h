@@ -281,5 +281,37 @@ constexpr bool OffsetsDownByPageLength(int code) {
     }
 }
 
+// ---- The job layout record.
+
+// Borderless layouts on a sheet: the configuration's own margins, the extra length and the
+// paper's top margin as the top offset apply to them.
+constexpr bool IsBorderlessSheetLayout(int code) {
+    switch (code) {
+        case kBorderless:
+        case kBorderlessKeepingTopBottom:
+        case kBorderless | kFit:
+        case kTwoSidedMode2Or3Borderless:
+        case kBorderless | kPoster:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// In the roll configuration these keep the whole adjusted page length as printable and area
+// length.
+constexpr bool KeepsPageLengthOnRollModel(int code) {
+    return code == kBorderless || code == (kBorderless | kFit) ||
+           code == kBorderlessKeepingTopBottom;
+}
+
+// The paper loses the margins across it (the unprintable x offset) and the job reports a left
+// margin: the borderless sheets, the layouts shifted across by the margins and, in the roll
+// configuration, those shifted across there too.
+constexpr bool ShiftsAcrossInJob(int code, bool rollConfiguration) {
+    return IsBorderlessSheetLayout(code) || ShiftsAcrossByMargins(code) ||
+           (rollConfiguration && ShiftsAcrossByMarginsOnRollModel(code));
+}
+
 }  // namespace LayoutCode
 }  // namespace settings

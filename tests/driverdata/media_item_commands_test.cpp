@@ -23,7 +23,7 @@ constexpr int kMono = 0;
 constexpr int kColour = 1;
 constexpr int kColour2 = 2;
 
-struct ItemSpec {
+struct ItemRow {
     std::int16_t id;
     std::int32_t mediaType;
     std::int16_t colorMode;
@@ -32,20 +32,20 @@ struct ItemSpec {
     std::int16_t word124;
 };
 
-cfg::CfgItemRecord MakeItem(const ItemSpec& spec) {
-    const std::int16_t media = spec.mediaType == kPlain ? 1 : spec.mediaType == kPhoto ? 2 : 3;
+cfg::CfgItemRecord MakeItem(const ItemRow& row) {
+    const std::int16_t media = row.mediaType == kPlain ? 1 : row.mediaType == kPhoto ? 2 : 3;
     cfg::CfgItemRecord item =
-        sample::Item(spec.id, spec.mediaType, media, spec.colorMode, cfg::SourceBit(0));
-    item.Word2 = spec.level;
-    item.Word4 = spec.word4;
-    item.Word124 = spec.word124;
+        sample::Item(row.id, row.mediaType, media, row.colorMode, cfg::SourceBit(0));
+    item.Word2 = row.level;
+    item.Word4 = row.word4;
+    item.Word124 = row.word124;
     return item;
 }
 
-std::vector<cfg::CfgItemRecord> MakeItems(std::initializer_list<ItemSpec> specs) {
+std::vector<cfg::CfgItemRecord> MakeItems(std::initializer_list<ItemRow> rows) {
     std::vector<cfg::CfgItemRecord> items;
-    for (const ItemSpec& spec : specs)
-        items.push_back(MakeItem(spec));
+    for (const ItemRow& row : rows)
+        items.push_back(MakeItem(row));
     return items;
 }
 

@@ -90,6 +90,15 @@ TEST_F(CommandBaseTest, ARecordWithoutABlockMakesAModelPerCommand) {
     EXPECT_EQ(command.GetData(nullptr), 12);
 }
 
+TEST_F(CommandBaseTest, EachCommandOfARecordWithoutABlockHasItsOwnModel) {
+    Start(SmallModel(), false);
+    ProbeCommand first(record());
+    ProbeCommand second(record());
+    ASSERT_EQ(first.EnsureModel(), 1);
+    ASSERT_EQ(second.EnsureModel(), 1);
+    EXPECT_NE(first.Model(), second.Model());
+}
+
 TEST_F(CommandBaseTest, AStatefulSizeWithoutAHandleKeepsNoState) {
     Start(SmallModel(), false);
     record()->HeaderSize = MVDD_MIN_STATEFUL_SIZE;
@@ -140,6 +149,13 @@ TEST_F(CommandBaseTest, TheScaleKeepsTheLogicalPageWithinSixteenBits) {
     // 100 x 32767 / 40000 = 81 is smaller than 100 x 32767 / 3000 = 1092.
     EXPECT_EQ(model.GetScalePercent(), 81);
 
+    // A length of 0 leaves the width alone to decide: 100 x 32767 / 40000 = 81.
+    model.SetScalePercent(100);
+    model.SetLogicalPageWidth(40000);
+    model.SetLogicalPageLength(0);
+    command.LimitScaleToLogicalPage();
+    EXPECT_EQ(model.GetScalePercent(), 81);
+
     // Without scaling nothing changes.
     model.SetScalingModeBits(devmode::ScalingMode::kScaling, 0);
     model.SetScalePercent(100);
@@ -148,13 +164,61 @@ TEST_F(CommandBaseTest, TheScaleKeepsTheLogicalPageWithinSixteenBits) {
     EXPECT_EQ(model.GetScalePercent(), 100);
 }
 
-TEST_F(CommandBaseTest, ASourceThatForbidsTheSecondSwitchClearsItAfterAChange) {
-    Start(SmallModel(cfg::SourceFlags8::kSecondSwitchOff), false);
-    priv().PrivateFlags780 |= devmode::PrivateFlags780::kSecondSwitch;
-    ProbeCommand command(record());
-    ASSERT_EQ(command.EnsureModel(), 1);
-    command.ApplyOutputSwitchRules();
-    EXPECT_EQ(priv().PrivateFlags780 & devmode::PrivateFlags780::kSecondSwitch, 0u);
+// The second output switch after ApplyOutputSwitchRules, starting from each state.
+struct SwitchCase {
+    const char* what;
+    std::uint32_t flags20;
+    std::uint32_t flags28;
+    std::uint32_t sourceFlags8;
+    std::uint32_t mediaTypeFlags8;
+    std::uint8_t paperByte;  // 0: the paper has no output byte
+    int fromOff;             // the switch afterwards when it was off, -1 unchanged
+    int fromOn;              // ... when it was on
+};
+
+TEST_F(CommandBaseTest, TheFirstOutputSwitchRuleThatAppliesDecides) {
+    namespace f8 = cfg::SourceFlags8;
+    constexpr std::uint32_t kRoll = cfg::DatFlags28::kRollConfiguration;
+    const SwitchCase cases[] = {
+        {"fixed on by the configuration", cfg::DatFlags20::kSecondSwitchFixed, 0,
+         f8::kSecondSwitchOff, 0, 2, 1, 1},
+        {"off on a source that forbids it", 0, kRoll, f8::kSecondSwitchOff, 0, 1, 0, 0},
+        {"roll source of either kind", 0, kRoll, f8::kRollFeed, 0, 1, 0, 0},
+        {"borderless sheet source on a roll model", 0, kRoll, f8::kBorderless, 0, 2, 1, 1},
+        {"roll media type", 0, kRoll, 0, cfg::MediaTypeFlags8::kRollSecondSwitchOff, 1, 0, 0},
+        {"roll model: no roll rule applies, the paper byte is not asked", 0, kRoll, 0, 0, 1, 0, 1},
+        {"paper byte 1", 0, 0, 0, 0, 1, 1, 1},
+        {"paper byte 2", 0, 0, 0, 0, 2, 0, 0},
+        {"paper byte 3 changes nothing", 0, 0, 0, 0, 3, 0, 1},
+        {"no rule", 0, 0, 0, 0, 0, 0, 1},
+    };
+    for (const SwitchCase& c : cases) {
+        for (const bool on : {false, true}) {
+            sample::CfgModel model = SmallModel(c.sourceFlags8);
+            model.header.Flags20 = c.flags20;
+            model.header.Flags28 = c.flags28;
+            model.mediaTypes[0].Flags8 = sample::Mask32(c.mediaTypeFlags8);
+            if (c.paperByte != 0) {
+                model.papers[0].Flags20 = sample::Mask32(cfg::PaperFlags20::kOutputByte);
+                model.papers[0].Byte46 = c.paperByte;
+            }
+            platform::sim::Reset();
+            SetUpPrinter();
+            Start(model, false);
+            ProbeCommand command(record());
+            ASSERT_EQ(command.EnsureModel(), 1);
+            if (on) {
+                priv().PrivateFlags780 |= devmode::PrivateFlags780::kSecondSwitch;
+            } else {
+                priv().PrivateFlags780 &= ~devmode::PrivateFlags780::kSecondSwitch;
+            }
+            command.ApplyOutputSwitchRules();
+            const int after =
+                (priv().PrivateFlags780 & devmode::PrivateFlags780::kSecondSwitch) ? 1 : 0;
+            EXPECT_EQ(after, on ? c.fromOn : c.fromOff)
+                << c.what << (on ? ", from on" : ", from off");
+        }
+    }
 }
 
 TEST_F(CommandBaseTest, AValueListIsFetchedInTwoPasses) {

@@ -68,6 +68,7 @@ struct ModelOptions {
     bool paperFlag = true;     // paper attribute 0x2000
     bool mediaFlag = true;     // media flag 0x40
     bool transformLibrary = true;
+    bool linkedVariant = true;  // the media is its own linked variant
 };
 
 sample::CfgModel ResponseModel(const ModelOptions& options) {
@@ -84,7 +85,7 @@ sample::CfgModel ResponseModel(const ModelOptions& options) {
         model.papers[0].Flags20 = sample::Mask32(cfg::PaperFlags20::kResponseFile);
     model.mediaTypes = {sample::MediaType(257, 1, 0xFFFFFFFFu)};
     model.media = {sample::Media(1, 257, 0xFFFFFFFFu, cfg::MediaColorModes::kMode1)};
-    model.media[0].Word30 = 1;  // its own linked variant
+    if (options.linkedVariant) model.media[0].Word30 = 1;
     if (options.mediaFlag) {
         model.media[0].Flags24 = sample::Mask32(cfg::MediaFlags24::kResponseFile);
     }
@@ -141,10 +142,11 @@ class PrinterResponseTest : public DriverCommandTest {
 
     // Creates, fills and frees a structure of the builder kind; the layout's response path is
     // kept in handedPath_.
-    void Fill(int kind) {
+    void Fill(int kind, std::uint32_t contextFlags = 0) {
         CJobStructBuilder builder;
         JobStructContext context{};
         context.Model = &Model();
+        context.Flags = contextFlags;
         void* structure = builder.CreateJobStruct(kind, &context);
         ASSERT_NE(structure, nullptr);
         EXPECT_EQ(builder.FillJobStruct(kind, structure, &context), 1);
@@ -176,6 +178,18 @@ class PrinterResponseTest : public DriverCommandTest {
   private:
     std::unique_ptr<CSettingsModel> model_;
 };
+
+TEST_F(PrinterResponseTest, AStoredReadyBitThatNoCheckConfirmedSelectsNoVariant) {
+    // A work copy is made (context flag 0x80); the stored 0x2 is not confirmed because the
+    // handling is switched off, so no variant is tried and the bits go back unchanged.
+    ModelOptions options;
+    options.linkedVariant = false;
+    Install(options);
+    Store(Brs::kSwitchedOff | Brs::kReady | Brs::kRequested1, 0, kResponsePath);
+    Fill(jobstruct::kLayout, jobstruct::kColorCopy);
+    EXPECT_EQ(StoredInfo(), Brs::kSwitchedOff | Brs::kReady | Brs::kRequested1);
+    EXPECT_EQ(handedPath_, std::nullopt);
+}
 
 TEST_F(PrinterResponseTest, AResponseIsConvertedIntoTheFileBesideIt) {
     Install();

@@ -42,7 +42,8 @@ bool ValueList::Contains16(int value) const {
     for (std::size_t i = 0; i < Record.Count; ++i) {
         std::uint16_t element;
         std::memcpy(&element, Storage.get() + i * sizeof element, sizeof element);
-        if (element == static_cast<std::uint16_t>(value)) return true;
+        // A value outside the 16 bits of the elements is in no list (it is not cut to fit).
+        if (element == value) return true;
     }
     return false;
 }
@@ -288,21 +289,18 @@ void CDriverDataCommand::ApplyOutputSwitchRules() {
         model_->SetOutputSwitch(kSecondSwitchOff);
         return;
     }
+    // In the roll configuration the roll rules decide alone, even when none of them applies.
     if (model_->TestDatFlags28(cfg::DatFlags28::kRollConfiguration)) {
         const int sourceId = model_->GetDefaultSource();
         if (model_->IsRollSourceOfEitherKind(sourceId)) {
             model_->SetOutputSwitch(kSecondSwitchOff);
-            return;
-        }
-        if (model_->IsRollSourceAny(sourceId)) {
+        } else if (model_->IsRollSourceAny(sourceId)) {
             model_->SetOutputSwitch(kSecondSwitchOn);
-            return;
-        }
-        if (model_->TestMediaTypeFlags8(model_->GetCurrentMediaTypeIndex(),
-                                        cfg::MediaTypeFlags8::kRollSecondSwitchOff)) {
+        } else if (model_->TestMediaTypeFlags8(model_->GetCurrentMediaTypeIndex(),
+                                               cfg::MediaTypeFlags8::kRollSecondSwitchOff)) {
             model_->SetOutputSwitch(kSecondSwitchOff);
-            return;
         }
+        return;
     }
     const int paper = model_->GetPaperIndex();
     if (model_->TestPaperFlags20(paper, cfg::PaperFlags20::kOutputByte)) {

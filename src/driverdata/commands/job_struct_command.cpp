@@ -96,8 +96,13 @@ int CJobStructCommand::BuildJobStruct(int kind, JobStructRequestRecord* request)
     const int builderKind = MapJobStructKind(kind);
     request->Structure = builder_.CreateJobStruct(builderKind, &context);
     if (!request->Structure) return MVDD_E_NO_MODEL;
-    // A structure whose fill failed stays the caller's: it is not remembered.
-    if (!builder_.FillJobStruct(builderKind, request->Structure, &context)) return MVDD_E_NO_MODEL;
+    // A structure whose fill failed goes at once: the caller could not release it through this
+    // command, and the answer already says that nothing was built.
+    if (!builder_.FillJobStruct(builderKind, request->Structure, &context)) {
+        CJobStructBuilder().FreeJobStruct(builderKind, request->Structure);
+        request->Structure = nullptr;
+        return MVDD_E_NO_MODEL;
+    }
     if (field) *field = request->Structure;
     return MVDD_OK;
 }

@@ -148,7 +148,12 @@ int CDriverDataCommand::FindItems(MediaItemSearch* search) {
             search->Result = found;
             return 1;
         }
-        if (search->List) search->List[count] = static_cast<std::uint16_t>(mediaTypeId);
+        if (search->List) {
+            // The caller's array need not be aligned.
+            const auto id = static_cast<std::uint16_t>(mediaTypeId);
+            std::memcpy(reinterpret_cast<unsigned char*>(search->List) + count * sizeof id, &id,
+                        sizeof id);
+        }
         ++count;
     }
     search->Count = count;

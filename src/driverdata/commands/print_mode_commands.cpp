@@ -103,9 +103,10 @@ void Append16(void* values, int* count, int value) {
     ++*count;
 }
 
+// A value outside the 16 bits of the elements is in no list (it is not cut to fit).
 bool Contains16(const std::uint16_t* values, int count, int value) {
     for (int i = 0; i < count; ++i) {
-        if (values[i] == static_cast<std::uint16_t>(value)) return true;
+        if (values[i] == value) return true;
     }
     return false;
 }

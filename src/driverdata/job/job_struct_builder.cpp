@@ -87,6 +87,8 @@ int CJobStructBuilder::FillJobStruct(int kind, void* structure, JobStructContext
         return 0;
     }
     SavedModel = nullptr;
+    // The response flags of an earlier fill say nothing about this one.
+    BrsFlags = 0;
     BrsFlagsRead = false;
     ReadVersions(context->Model);
     int result = 0;
@@ -173,7 +175,9 @@ void CJobStructBuilder::PrepareModel(int kind, JobStructContext* context) {
         copy->SetSettingSource5();
         copy->SetColorSetting(1);
     }
-    if ((BrsFlags & Brs::kReady) && !copy->SelectLinkedMediaVariant()) {
+    // Only a response this fill found ready selects the linked variant: a stored 0x2 that the
+    // checks did not confirm (switched off, not requested, the paper or media not fit) does not.
+    if (response && (BrsFlags & Brs::kReady) && !copy->SelectLinkedMediaVariant()) {
         BrsFlags &= ~Brs::kReady;
         BrsFlags |= Brs::kVariantFailed;
     }

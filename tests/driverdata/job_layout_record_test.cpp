@@ -422,6 +422,8 @@ const GeometryCase kGeometryCases[] = {
      8084 - 284 - 108, 36, 18},
     {"rollFull", false, 0, kFeed | k40000, 0, 0, 0x380, 2728, 7440, 7386, 7386, 0, 0, 0, 36, 18},
     {"rollModelLayout1", true, 0, kFeed, kL1, 0, 0x580, 2800, 7800, 7746, 7746, 1, 0, 0, 0, 18},
+    {"rollModelLayout1And2", true, 0, kFeed, kL1 | kL2, 0, 0x980, 2800, 7800, 7746, 7746, 2, 0, 0,
+     0, 18},
     {"rollModelBanner", true, 0, kFeed | k40000, kL1 | kL2, 0, 0xb80, 2728, 7440, 7386, 7386, 2, 0,
      0, 36, 18},
     // The roll reduction: (72 + 108) * 2 at 720 dpi.
@@ -524,6 +526,9 @@ const SizeCase kSizeCases[] = {
      2272, 7746 - 360, 2272, 7746},
     {"sourceWidthLimit", [](sample::CfgModel& c) { c.sources[0].Dword48 = 1000; },
      [](CSettingsModel&) {}, 1000, 7746, 1000, 7746},
+    // A source that states no width does not limit.
+    {"sourceWithoutWidth", [](sample::CfgModel& c) { c.sources[0].Dword48 = 0; },
+     [](CSettingsModel&) {}, 2764, 7746, 2764, 7746},
     // Roll borderless on a media type with the roll flag: (360 + 156) at 720 dpi.
     {"rollReductionWithMediaTypeFlag",
      [](sample::CfgModel& c) {

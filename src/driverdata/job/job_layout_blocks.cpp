@@ -103,7 +103,7 @@ bool BandOf(const LayoutState& s, std::int32_t paperLength, JobBandBlock* band) 
             case Layout::kKeepsTopBottom | Layout::kRollLayout1 | Layout::kRollFull:
                 band->BandKind = kBandKind1;
                 return true;
-            case Layout::kRollLayout1And2 | Layout::kRoll:
+            case Layout::kRollLayout1And2 | Layout::kRoll | Layout::kRollOption:
             case Layout::kRollLayout1And2Borderless:
             case Layout::kRollBanner:
             case Layout::kRollBanner | Layout::kFit:

@@ -180,11 +180,15 @@ void FillPrintableAndArea(JobLayoutRecord* record, const LayoutState& s) {
         areaLength -= d;
     }
 
+    // A source that states no width (0, or a record that cannot be read) limits nothing:
+    // taken as a limit, it would leave nothing to print on.
     int sourceWidth = 0;
     model.GetSourceDword48(s.source, &sourceWidth);
-    const std::int32_t w = Dots(sourceWidth, s.x);
-    areaWidth = std::min(areaWidth, w);
-    printableWidth = std::min(printableWidth, w);
+    if (sourceWidth > 0) {
+        const std::int32_t w = Dots(sourceWidth, s.x);
+        areaWidth = std::min(areaWidth, w);
+        printableWidth = std::min(printableWidth, w);
+    }
 
     record->PrintableWidth = printableWidth;
     record->PrintableLength = printableLength;

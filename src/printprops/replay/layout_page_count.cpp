@@ -1,0 +1,15 @@
+#include "model/settings/settings_model.h"
+#include "printprops/replay/replay_parts.h"
+
+namespace printprops {
+
+int GetLayoutPageCount(CSettingsModel& model) {
+    const int pages = model.GetMultiPage();
+    if (pages == 0) return 0;
+    if (model.IsDuplexBooklet()) return 2;
+    if (pages > 0) return pages > 30 ? 0 : 1 << (pages - 1);
+    const int side = pages - 1;
+    return -(side * side);
+}
+
+}  // namespace printprops

@@ -147,6 +147,10 @@ typedef struct JobColorBlock {
     int32_t Value292Set; /* 1 when private word 292 is not 0 */
 } JobColorBlock;
 
+/* The ink command block: one or two "CW:" entries of n + 5 bytes (the tag, a key kind, one byte
+ * per ink, 0xFE), then 0xFF; every byte behind the 0xFF is 0. */
+typedef uint8_t CwCommandBlock[32];
+
 /* The print command values: 72 bytes. */
 typedef struct JobCommandRecord {
     uint16_t StructVersion; /* 1 to 3 */
@@ -162,7 +166,7 @@ typedef struct JobCommandRecord {
     int32_t Value278;
     int32_t Value246;
     int32_t Reserved44;
-    uint8_t* CwBlock;            /* 32 bytes: "CW:" entries, then 0xFF */
+    uint8_t* CwBlock;            /* a CwCommandBlock */
     char* CcmKeyPath;            /* 260 bytes */
     uint8_t* IwfBlock;           /* 8 bytes: a count byte n and n calibration bytes */
     uint8_t* HighPrecisionBlock; /* version 3: the printer's high-precision value */

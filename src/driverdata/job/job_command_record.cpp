@@ -17,7 +17,7 @@ using namespace jobstruct;
 
 namespace {
 
-constexpr std::size_t kCwBlockBytes = 32;
+constexpr std::size_t kCwBlockBytes = sizeof(CwCommandBlock);
 constexpr std::size_t kIwfBlockBytes = 8;
 constexpr std::uint8_t kCwEntryEnd = 0xFE;
 constexpr std::uint8_t kCwBlockEnd = 0xFF;
@@ -224,7 +224,7 @@ std::uint8_t InkKeyKind(int keyLength) {
 
 // The 32 bytes of the "CW:" block, or false when the model has no ink command or its entries
 // do not fit the block.
-bool BuildCwBlock(CSettingsModel& model, std::uint8_t out[kCwBlockBytes]) {
+bool BuildCwBlock(CSettingsModel& model, CwCommandBlock out) {
     const int inks =
         model.TestInkConfig(cfg::InkConfigFlags::kInkCommand) ? model.GetInkCount() : 0;
     if (inks <= 0 || inks > static_cast<int>(kCwBlockBytes)) return false;
@@ -390,7 +390,7 @@ int CJobStructBuilder::FillJobCommand(JobCommandRecord* record, JobStructContext
 
     // The blocks at 48, 52 and 56 come only from the creation: one a fill has freed stays 0.
     if (record->CwBlock) {
-        std::uint8_t block[kCwBlockBytes];
+        CwCommandBlock block;
         if (BuildCwBlock(model, block)) {
             std::memcpy(record->CwBlock, block, kCwBlockBytes);
         } else {

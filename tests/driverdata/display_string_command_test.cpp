@@ -350,6 +350,33 @@ TEST_F(DisplayStringTest, NoticesOnlyWhereTheirConditionHolds) {
              m.papers[1].Byte46 = 3;
          },
          "Switch\r note"},
+        // Source 0 is the only one that can carry the notice: the roll source (1) is excluded.
+        {"papers only on the excluded source", 3,
+         [&](sample::CfgModel& m) {
+             switchModel(m);
+             for (CfgPaperRecord& paper : m.papers)
+                 paper.Flags16 = sample::Mask32(Both(1));
+         },
+         ""},
+        {"media types only on the excluded source", 3,
+         [&](sample::CfgModel& m) {
+             switchModel(m);
+             for (MediaTypeRecord& type : m.mediaTypes)
+                 type.Flags4 = sample::Mask32(Both(1));
+         },
+         ""},
+        {"first source with roll options", 3,
+         [&](sample::CfgModel& m) {
+             switchModel(m);
+             m.sources[0].Flags8 = sample::Mask32(SourceFlags8::kRollOptions);
+         },
+         ""},
+        {"first source with the second switch off", 3,
+         [&](sample::CfgModel& m) {
+             switchModel(m);
+             m.sources[0].Flags8 = sample::Mask32(SourceFlags8::kSecondSwitchOff);
+         },
+         ""},
         {"media types switch it off", 3,
          [&](sample::CfgModel& m) {
              switchModel(m);

@@ -258,6 +258,45 @@ TEST_F(MediaItemCommandTest, AnItemWhoseMediaTheSourceRefusesIsTakenThroughANear
     }
 }
 
+// A media type flagged kNoMonoOnBorderless takes no monochrome item on a borderless source:
+// such an item is neither usable nor taken through a nearby one, and the set falls back to
+// colour (id 21). Plain's monochrome item is id 23.
+TEST_F(MediaItemCommandTest, ABorderlessSourceRefusesMonochromeToItsMediaTypes) {
+    struct Case {
+        bool borderless;
+        std::uint32_t plainFlags8;
+        bool mediaOnSource;  // else taken only through a nearby item
+        std::int16_t colorCode;
+        int item;
+    };
+    const std::uint32_t noMono = cfg::MediaTypeFlags8::kNoMonoOnBorderless;
+    const Case cases[] = {
+        // The media goes through the source; no item is offered nearby.
+        {true, noMono, true, MVDD_COLOR_CODE_MONO, 21},
+        {false, noMono, true, MVDD_COLOR_CODE_MONO, 23},
+        {true, 0, true, MVDD_COLOR_CODE_MONO, 23},
+        {true, noMono, true, MVDD_COLOR_CODE_COLOR, 21},
+        // The media does not go through the source; every item is offered there.
+        {true, noMono, false, MVDD_COLOR_CODE_MONO, 21},
+        {false, noMono, false, MVDD_COLOR_CODE_MONO, 23},
+        {true, 0, false, MVDD_COLOR_CODE_MONO, 23},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        sample::CfgModel cfg = ItemModel();
+        cfg.sources[0].Flags8 = sample::Mask32(c.borderless ? cfg::SourceFlags8::kBorderless : 0);
+        cfg.mediaTypes[0].Flags8 = sample::Mask32(c.plainFlags8);
+        cfg.media[0].Flags16 = sample::Mask32(c.mediaOnSource ? kEverywhere : cfg::SourceBit(1));
+        for (auto& group : cfg.itemGroups) {
+            for (cfg::CfgItemRecord& item : group)
+                item.Flags96 = sample::Mask32(c.mediaOnSource ? 0 : cfg::SourceBit(0));
+        }
+        Start(cfg);
+        ASSERT_EQ(SetItem(1, 1, kPlain, c.colorCode), MVDD_OK);
+        EXPECT_EQ(priv().PrivateWord224, c.item);
+    }
+}
+
 TEST_F(MediaItemCommandTest, GetReportsTheCurrentChoice) {
     struct Case {
         std::int16_t settingSource;
@@ -309,8 +348,8 @@ TEST_F(MediaItemCommandTest, RangeIsTheHighestSelectableLevelOfGroupsZeroAndOne)
     EXPECT_EQ(SetItem(1, 1, kPlain, MVDD_COLOR_CODE_COLOR), MVDD_E_BAD_ARGUMENT);
 }
 
-// After an item change on a roll model, a source that feeds from a roll settles roll layout
-// flag 1 alone into flags 1 and 2 (source word 4 bit 2) or clears it.
+// After an item change on a roll model, a source that feeds from a roll or offers roll options
+// settles roll layout flag 1 alone into flags 1 and 2 (source word 4 bit 2) or clears it.
 TEST_F(MediaItemCommandTest, ASelectOnARollSourceSettlesTheRollLayoutFlags) {
     namespace layout = devmode::PrivateFlags368;
     struct Case {
@@ -337,17 +376,23 @@ TEST_F(MediaItemCommandTest, ASelectOnARollSourceSettlesTheRollLayoutFlags) {
         // Not a roll model: nothing changes.
         {0, 0, option | noOption, layout::kRollLayoutFlag1, 0x1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
-        sample::CfgModel cfg = ItemModel();
-        cfg.header.Flags28 = c.datFlags28;
-        cfg.sources[0].Flags8 = sample::Mask32(cfg::SourceFlags8::kRollFeed);
-        cfg.sources[0].Word4 = c.sourceWord4;
-        cfg.mediaTypes[1].Flags8 = sample::Mask32(c.mediaTypeFlags8);
-        Start(cfg);
-        priv().PrivateFlags368 = c.before;
-        ASSERT_EQ(SetItem(1, 1, kPhoto, MVDD_COLOR_CODE_COLOR), MVDD_OK);
-        EXPECT_EQ(priv().PrivateFlags368, c.after);
+    // The rule holds on sources with roll options as on those that feed from a roll; others
+    // keep the flags.
+    for (const std::uint32_t sourceFlags8 :
+         {cfg::SourceFlags8::kRollFeed, cfg::SourceFlags8::kRollOptions, std::uint32_t{0}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << "source " << sourceFlags8 << " case " << (&c - cases));
+            sample::CfgModel cfg = ItemModel();
+            cfg.header.Flags28 = c.datFlags28;
+            cfg.sources[0].Flags8 = sample::Mask32(sourceFlags8);
+            cfg.sources[0].Word4 = c.sourceWord4;
+            cfg.mediaTypes[1].Flags8 = sample::Mask32(c.mediaTypeFlags8);
+            Start(cfg);
+            priv().PrivateFlags368 = c.before;
+            ASSERT_EQ(SetItem(1, 1, kPhoto, MVDD_COLOR_CODE_COLOR), MVDD_OK);
+            EXPECT_EQ(priv().PrivateFlags368, sourceFlags8 != 0 ? c.after : c.before);
+        }
     }
 }
 

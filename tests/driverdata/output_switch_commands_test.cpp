@@ -24,11 +24,13 @@ enum Source : std::int16_t {
     kKind200,
     kKind300,
     kKind400,
-    kKeepsFirst,   // kind 0, SourceFlags12::kFirstSwitchKept
-    kSecondOff,    // SourceFlags8::kSecondSwitchOff
-    kRoll40000,    // SourceFlags8::kRollKind40000, SourceFlags12::kKind4
-    kRollFeed,     // SourceFlags8::kRollFeed
-    kRollOptions,  // SourceFlags8::kRollOptions
+    kKeepsFirst,    // kind 0, SourceFlags12::kFirstSwitchKept
+    kSecondOff,     // SourceFlags8::kSecondSwitchOff
+    kRoll40000,     // SourceFlags8::kRollKind40000, SourceFlags12::kKind4
+    kRollFeed,      // SourceFlags8::kRollFeed
+    kRollOptions,   // SourceFlags8::kRollOptions
+    kRoll40000K10,  // SourceFlags8::kRollKind40000, SourceFlags12::kKind10
+    kRoll40000K8,   // SourceFlags8::kRollKind40000, SourceFlags12::kKind8
 };
 
 // Paper index 0 has no output byte; papers 1 to 4 have the bytes 0 to 3.
@@ -48,6 +50,8 @@ sample::CfgModel SwitchModel(std::uint32_t datFlags20, std::uint32_t datFlags28 
         sample::Source(14, 8, s8::kRollKind40000, s12::kKind4),
         sample::Source(15, 9, s8::kRollFeed),
         sample::Source(16, 10, s8::kRollOptions),
+        sample::Source(17, 11, s8::kRollKind40000, s12::kKind10),
+        sample::Source(18, 12, s8::kRollKind40000, s12::kKind8),
     };
     cfg.papers = {sample::Paper(9, 2976, 4209, kEverywhere)};
     for (std::int16_t byte = 0; byte <= 3; ++byte) {
@@ -247,6 +251,10 @@ TEST_F(SwitchCommandTest, ARollMediaTypeHoldsTheSecondSwitchOffOnItsSources) {
     const Case cases[] = {
         {roll, kRoll40000, kRollOff, false},
         {roll, kRoll40000, kPlain, true},
+        // Kind 0x10 of the second flag word counts as kind 4 does; kind 8 does not.
+        {roll, kRoll40000K10, kRollOff, false},
+        {roll, kRoll40000K10, kPlain, true},
+        {roll, kRoll40000K8, kRollOff, true},
         {roll, kKind0, kRollOff, true},
         {0, kRoll40000, kRollOff, true},
     };

@@ -21,6 +21,9 @@ constexpr std::int16_t kRollKind = 9;
 constexpr int kSheetIndex = 0;
 constexpr int kBorderlessIndex = 1;
 constexpr int kRollKindIndex = 2;
+// A roll of kind 0x40000 that also has the borderless margin kinds.
+constexpr std::int16_t kBorderlessRoll = 10;
+constexpr int kBorderlessRollIndex = 3;
 constexpr std::int16_t kA4 = 9;  // 2976 x 4209 in 1/360 inch
 
 std::uint32_t Both(int source) { return SourceBit(source) | ScaledSourceBit(source); }
@@ -32,7 +35,9 @@ sample::CfgModel LayoutModel() {
     model.header.Flags20 = DatFlags20::kMarginKinds;
     model.sources = {sample::Source(kSheet, 1, SourceFlags8::kDuplex),
                      sample::Source(kBorderless, 2, SourceFlags8::kBorderless),
-                     sample::Source(kRollKind, 3, SourceFlags8::kRollKind40000)};
+                     sample::Source(kRollKind, 3, SourceFlags8::kRollKind40000),
+                     sample::Source(kBorderlessRoll, 4,
+                                    SourceFlags8::kRollKind40000 | SourceFlags8::kBorderless)};
     // Kind 0 takes set 0, kind 1 the set a paper's word 34 names (1/360 inch).
     model.margins = {sample::Margins(36, 72, 36, 108), sample::Margins(36, 72, 108, 144)};
     CfgPaperRecord a4 = sample::Paper(kA4, 2976, 4209, AllSources());
@@ -322,6 +327,48 @@ TEST_F(PageGeometryTest, ATurnedRollPageKeepsItsLength) {
     // Without the roll option off, the length has its margins: 4389 -> 8778 dots, y = 111.
     priv().PrivateFlags364 = 0;
     ExpectArea(Geometry(), 212, 255, 2976, 8418, "roll option on");
+}
+
+TEST_F(PageGeometryTest, ATurnedRollPageInLandscape) {
+    // Margin set 1 (36, 72, 108, 144) through the margin kind of the borderless roll. With the
+    // roll option off: 3120 x 4209 with the margins, in dots 3120 x 8418; the paper 2976 x 8418;
+    // the margins 36, 144, 108, 288. Centred on 3400 x 9000: x = 140, y = 291.
+    // Turned on the roll: cy = 8418 - 144, and the top takes the left margin; y does not
+    // shift, x shifts by the right margin (108), then x and y, cx and cy are exchanged.
+    // Without the turn: y + 144 (or + 288, the margins swapped), x + 108 as well.
+    namespace roll = devmode::PrivateFlags364;
+    namespace turn = devmode::PrivateFlags368;
+    struct Case {
+        const char* name;
+        int source;
+        std::uint32_t flags364, flags368;
+        bool swapMargins;
+        std::int32_t x, y, cx, cy;
+    };
+    const Case cases[] = {
+        {"turned", kBorderlessRollIndex, roll::kRollOptionOff, turn::kRollLayoutFlag2, false, 291,
+         248, 8274, 2976},
+        {"turned, margins swapped", kBorderlessRollIndex, roll::kRollOptionOff,
+         turn::kRollLayoutFlag2, true, 291, 248, 8274, 2976},
+        {"roll option off, not turned", kBorderlessRollIndex, roll::kRollOptionOff, 0, false, 435,
+         248, 8418, 2976},
+        {"not turned, margins swapped", kBorderlessRollIndex, roll::kRollOptionOff, 0, true, 579,
+         248, 8418, 2976},
+        // Without the roll option off the length has its margins: 8850 dots, y = 75.
+        {"roll option on", kBorderlessRollIndex, 0, turn::kRollLayoutFlag2, false, 219, 248, 8418,
+         2976},
+        // Without the roll kind neither the length nor the turn applies.
+        {"borderless alone", kBorderlessIndex, roll::kRollOptionOff, turn::kRollLayoutFlag2, false,
+         219, 248, 8418, 2976},
+    };
+    devMode()->dmOrientation = 2;
+    for (const Case& c : cases) {
+        priv().SourceIndex = static_cast<std::int16_t>(c.source);
+        priv().PrivateFlags364 = c.flags364;
+        priv().PrivateFlags368 = c.flags368;
+        priv().PrivateFlags324 = c.swapMargins ? devmode::PrivateFlags324::kSwapMargins : 0;
+        ExpectArea(Geometry(), c.x, c.y, c.cx, c.cy, c.name);
+    }
 }
 
 TEST_F(PageGeometryTest, TheCustomSizeInItsUnit) {

@@ -453,8 +453,9 @@ TEST_F(PaperCommandsTest, ChangingTheSourceAppliesItsRules) {
     ASSERT_EQ(SetValue(MVDD_ID_PAPER_SOURCE, kRollFeed), MVDD_OK);
     EXPECT_EQ(devMode()->dmDefaultSource, kRollFeed);
     EXPECT_EQ(priv().SourceIndex, kRollFeedIndex);
-    EXPECT_EQ(priv().PrivateFlags364 & 0x160u, 0u);
-    EXPECT_EQ(priv().PrivateFlags368 & 0x3u, 0u);
+    // 364: the roll-feed bit 0x1 is set, 0x80 follows the source; 368 keeps bits 4 and 8.
+    EXPECT_EQ(priv().PrivateFlags364, 0x1u);
+    EXPECT_EQ(priv().PrivateFlags368, 0xCu);
     EXPECT_EQ(devMode()->dmDuplex, 1);
     EXPECT_EQ(priv().PrivateWord372, 2);
 
@@ -462,6 +463,136 @@ TEST_F(PaperCommandsTest, ChangingTheSourceAppliesItsRules) {
     priv().PrivateWord372 = 1;
     ASSERT_EQ(SetValue(MVDD_ID_PAPER_SOURCE, kRollFeed), MVDD_OK);
     EXPECT_EQ(priv().PrivateWord372, 1);
+}
+
+// Sources appended to the paper model, with the roll source rules of the settings model off
+// (DatFlags28::kRollWithoutRules), so that only the command's own layout step clears the roll
+// option bits. The low collate bit makes the model keep those bits on a source without 0x4000.
+constexpr std::int16_t kNoOption = 12;     // index 5: kNoLayoutOptionDefault
+constexpr std::int16_t kFeed = 13;         // index 6: kRollFeed
+constexpr std::int16_t kOptions = 14;      // index 7: kRollOptions
+constexpr std::int16_t kOtherSource = 15;  // index 8: none of the three
+constexpr std::int16_t kUnscaled = 16;     // index 9: kNoScaling, one-sided
+constexpr std::int16_t kNewSource = 17;    // index 10: takes only the media the case lists
+
+sample::CfgModel SourceRulesModel() {
+    sample::CfgModel model = PaperModel();
+    model.header.Flags28 = DatFlags28::kRollWithoutRules;
+    const std::uint32_t keep = SourceFlags8::kCollateOnWhenForced | SourceFlags8::kDuplex;
+    model.sources.push_back(
+        sample::Source(kNoOption, 1, SourceFlags8::kNoLayoutOptionDefault | keep));
+    model.sources.push_back(
+        sample::Source(kFeed, 1, SourceFlags8::kRollFeed | SourceFlags8::kDuplex));
+    model.sources.push_back(sample::Source(kOptions, 1, SourceFlags8::kRollOptions | keep));
+    model.sources.push_back(sample::Source(kOtherSource, 1, keep));
+    model.sources.push_back(sample::Source(kUnscaled, 1, SourceFlags8::kNoScaling));
+    model.sources.push_back(sample::Source(kNewSource, 1, SourceFlags8::kDuplex));
+    std::uint32_t added = 0;
+    for (int index = 5; index <= 10; ++index)
+        added |= Both(index);
+    const std::uint32_t oldSources = FedSources() | Both(kBareIndex);
+    model.papers[0].Flags16 = sample::Mask32(FedSources() | added);
+    // 257 does not go through the new source; 258 and 259 do, each with one medium there and
+    // one (id 12, 13) that stays on the old sources. 258 has a colour and a monochrome item,
+    // 259 only a monochrome one.
+    model.mediaTypes = {sample::MediaType(257, 1, FedSources() | (added & ~Both(10))),
+                        sample::MediaType(258, 2, oldSources | added),
+                        sample::MediaType(259, 3, oldSources | added)};
+    const std::uint16_t both = MediaColorModes::kMode0 | MediaColorModes::kMode1;
+    model.media = {
+        sample::Media(1, 257, FedSources() | (added & ~Both(10)), MediaColorModes::kMode1),
+        sample::Media(2, 258, oldSources | added, both), sample::Media(12, 258, oldSources, both),
+        sample::Media(3, 259, oldSources | added, MediaColorModes::kMode0),
+        sample::Media(13, 259, oldSources, both)};
+    auto item = [](std::int16_t id, std::int32_t type, std::int16_t media, std::int16_t mode) {
+        CfgItemRecord record = sample::Item(id, type, media, mode, 0xFFFFFFFFu);
+        record.Word2 = 1;
+        return record;
+    };
+    model.itemGroups[1] = {item(21, 258, 2, 1), item(22, 258, 2, 0), item(23, 259, 3, 0)};
+    return model;
+}
+
+// Each case first changes the source through the model alone, which must leave both words as
+// they were; the command's change to the same source then shows its own step.
+TEST_F(PaperCommandsTest, TheNewSourceClearsOnlyItsLayoutOptionBits) {
+    Start(SourceRulesModel(), true);
+    struct Case {
+        std::int16_t source;
+        std::uint32_t flags364, flags368;  // before; the model's own source rules keep them
+        std::uint32_t after364, after368;
+    };
+    const Case cases[] = {
+        // 0x2000000: PrivateFlags368 bit 1 alone.
+        {kNoOption, 0x67, 0xF, 0x67, 0xE},
+        // 0x4000 and 0x80000: PrivateFlags368 bits 1 and 2, PrivateFlags364 0x20, 0x40 and
+        // 0x100 (which the model clears itself on any source without 0x4000).
+        {kFeed, 0x167, 0xF, 0x07, 0xC},
+        {kOptions, 0xE7, 0xF, 0x87, 0xC},
+        {kOtherSource, 0x67, 0xF, 0x67, 0xF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        priv().PrivateFlags364 = c.flags364;
+        priv().PrivateFlags368 = c.flags368;
+        view().SetPaperSource(c.source, 1);
+        ASSERT_EQ(priv().PrivateFlags364, c.flags364);
+        ASSERT_EQ(priv().PrivateFlags368, c.flags368);
+        ASSERT_EQ(SetValue(MVDD_ID_PAPER_SOURCE, c.source), MVDD_OK);
+        EXPECT_EQ(priv().PrivateFlags364, c.after364);
+        EXPECT_EQ(priv().PrivateFlags368, c.after368);
+    }
+}
+
+TEST_F(PaperCommandsTest, ASourceWithoutScalingEndsUnscaledAndOneSided) {
+    Start(SourceRulesModel(), true);
+    ASSERT_EQ(SetValue(MVDD_ID_PAPER_SOURCE, kSheet), MVDD_OK);
+    priv().ScalingMode = devmode::ScalingMode::kScaling | devmode::ScalingMode::kZoom;
+    priv().ScalePercent = 50;
+    devMode()->dmDuplex = 2;
+    ASSERT_EQ(SetValue(MVDD_ID_PAPER_SOURCE, kUnscaled), MVDD_OK);
+    EXPECT_EQ(priv().ScalingMode, 0u);
+    EXPECT_EQ(priv().ScalePercent, 100);
+    EXPECT_EQ(devMode()->dmDuplex, 1);
+}
+
+TEST_F(PaperCommandsTest, ANewSourceThatRefusesTheMediaSelectsAnItemItTakes) {
+    Start(SourceRulesModel(), true);
+    struct Case {
+        std::uint32_t mediaType;  // PrivateDword232, with its medium that stays behind
+        std::int16_t media;
+        std::int16_t colorMode;
+        std::uint32_t chosenType;
+        std::int16_t chosenMode;
+        std::int16_t item;
+    };
+    const Case cases[] = {
+        // The current media type is kept when the new source lists it.
+        {259, 13, 0, 259, 0, 23},
+        {258, 12, 0, 258, 0, 22},
+        {258, 12, 1, 258, 1, 21},
+        // A medium the new source takes stays; no item is applied.
+        {258, 2, 1, 258, 1, 0},
+        // Otherwise the first the source lists (258).
+        {257, 1, 1, 258, 1, 21},
+        {257, 1, 0, 258, 0, 22},
+        // Colour finds no item of 259: the monochrome code is tried next.
+        {259, 13, 1, 259, 0, 23},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mediaType << " " << c.colorMode);
+        ASSERT_EQ(SetValue(MVDD_ID_PAPER_SOURCE, kSheet), MVDD_OK);
+        devMode()->dmMediaType = c.mediaType;
+        priv().PrivateDword232 = c.mediaType;
+        priv().PrivateWord230 = c.media;
+        priv().ColorMode = c.colorMode;
+        priv().PrivateWord224 = 0;
+        ASSERT_EQ(SetValue(MVDD_ID_PAPER_SOURCE, kNewSource), MVDD_OK);
+        EXPECT_EQ(priv().PrivateDword232, c.chosenType);
+        EXPECT_EQ(devMode()->dmMediaType, c.chosenType);
+        EXPECT_EQ(priv().ColorMode, c.chosenMode);
+        EXPECT_EQ(priv().PrivateWord224, c.item);
+    }
 }
 
 // ---- Margin kinds and margins.
@@ -559,6 +690,35 @@ TEST_F(PaperCommandsTest, ASourceWithoutKindsHasZeroMarginsForAnyKind) {
     EXPECT_EQ(margins.Bottom, 0);
     EXPECT_EQ(margins.UnitX, 360);
     EXPECT_EQ(margins.UnitY, 360);
+    margins.MarginKind = 0;
+    EXPECT_EQ(Get(MVDD_ID_PAPER_MARGIN, &margins), MVDD_E_BAD_ARGUMENT);
+}
+
+TEST_F(PaperCommandsTest, WithoutChoosableKindsTheFirstKindIsAlwaysRead) {
+    sample::CfgModel model = PaperModel();
+    model.header.Flags20 = 0;
+    Start(model);
+    UseSource(kBorderlessIndex, kBorderless);
+    priv().PaperIndex = 0;
+    priv().PrivateWord372 = 1;
+    std::int16_t value = 0;
+    ASSERT_EQ(Get(MVDD_ID_PAPER_MARGIN_KIND, &value), MVDD_OK);
+    EXPECT_EQ(value, 1);
+    ASSERT_EQ(Range(MVDD_ID_PAPER_MARGIN_KIND, &value), MVDD_OK);
+    EXPECT_EQ(value, -1);
+    EXPECT_EQ(SetValue(MVDD_ID_PAPER_MARGIN_KIND, 1), MVDD_E_BAD_ARGUMENT);
+    EXPECT_EQ(priv().PrivateWord372, 1);
+
+    // Kind 0 takes margin set 0 (36, 72, 36, 108), whatever kind the record names.
+    auto margins = WithHeader<::PaperMarginRecord>();
+    for (const int kind : {1, 2, 1000}) {
+        margins.MarginKind = kind;
+        ASSERT_EQ(Get(MVDD_ID_PAPER_MARGIN, &margins), MVDD_OK) << kind;
+        EXPECT_EQ(margins.Left, 36) << kind;
+        EXPECT_EQ(margins.Top, 72) << kind;
+        EXPECT_EQ(margins.Right, 36) << kind;
+        EXPECT_EQ(margins.Bottom, 108) << kind;
+    }
     margins.MarginKind = 0;
     EXPECT_EQ(Get(MVDD_ID_PAPER_MARGIN, &margins), MVDD_E_BAD_ARGUMENT);
 }

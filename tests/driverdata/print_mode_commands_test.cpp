@@ -324,6 +324,45 @@ TEST_F(PrintModeCommandsTest, MediaListOffersTheTypesWhoseLinkedMediaHaveTheMode
     EXPECT_EQ(Range(MVDD_ID_PRINT_MODE_RECORD, &list), MVDD_E_BAD_ARGUMENT);
 }
 
+// One media type whose medium 0 offers no colour mode and links through word 44 (monochrome)
+// to medium 1 and through word 46 (second colour table) to medium 2; every block has mode 9.
+TEST_F(PrintModeCommandsTest, MonochromeAndSecondColourLinkThroughWords44And46) {
+    struct Case {
+        std::uint16_t modes1, modes2;  // the colour modes medium 1 and medium 2 offer
+        bool mono, color2;             // listed for code 1 and for code 256
+    };
+    const std::uint16_t mono = cfg::MediaColorModes::kMode0;
+    const std::uint16_t color = cfg::MediaColorModes::kMode1;
+    const std::uint16_t color2 = cfg::MediaColorModes::kMode2;
+    const Case cases[] = {
+        {mono, color2, true, true},  {color2, mono, false, false}, {color, color, false, false},
+        {kAllModes, 0, true, false}, {0, kAllModes, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.modes1 << " " << c.modes2);
+        sample::CfgModel model = OneMediaModel(0, 0);
+        cfg::MediaRecord linking = sample::Media(0, kPlain, 0xFFFFFFFFu, 0);
+        linking.Word44 = 1;
+        linking.Word46 = 2;
+        cfg::MediaRecord first = sample::Media(1, kPlain, 0xFFFFFFFFu, c.modes1);
+        cfg::MediaRecord second = sample::Media(2, kPlain, 0xFFFFFFFFu, c.modes2);
+        for (cfg::MediaRecord* media : {&linking, &first, &second})
+            media->Mono.Flags28 = media->Color.Flags28 = media->Color2.Flags28 = 0x200;
+        model.media = {linking, first, second};
+        Restart(model);
+        UseMedia(kPlain, 1, 0);
+        int result = 0;
+        EXPECT_EQ(MediaList(MVDD_COLOR_CODE_MONO, 9, &result),
+                  c.mono ? std::vector<std::uint16_t>{kPlain} : std::vector<std::uint16_t>{});
+        EXPECT_EQ(result, MVDD_OK);
+        EXPECT_EQ(MediaList(MVDD_COLOR_CODE_COLOR2, 9, &result),
+                  c.color2 ? std::vector<std::uint16_t>{kPlain} : std::vector<std::uint16_t>{});
+        EXPECT_EQ(result, MVDD_OK);
+        // Word 42 links medium 0 to itself, which offers no colour.
+        EXPECT_TRUE(MediaList(MVDD_COLOR_CODE_COLOR, 9, &result).empty());
+    }
+}
+
 TEST_F(PrintModeCommandsTest, PrintModeRecordSetNeedsTheCurrentTypeInTheModesList) {
     Start(PrintModeModel());
     UseMedia(kPlain, 1, 2);

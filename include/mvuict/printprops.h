@@ -57,8 +57,8 @@ typedef struct PrintPropertiesRecord {
 #define MVPP_STATUS_SOURCE 0x2     /* the source does not fit the reported paper path */
 #define MVPP_STATUS_PAPER_SIZE 0x4 /* the paper in the tray differs */
 #define MVPP_STATUS_MEDIA 0x8      /* the media in the tray differs */
-#define MVPP_STATUS_INK_WIPE 0x10
-#define MVPP_STATUS_INKS 0x20 /* the printer's inks differ from those stored */
+#define MVPP_STATUS_MKIWT 0x10     /* the "MKIWT" rule */
+#define MVPP_STATUS_INKS 0x20      /* the printer's inks differ from those stored */
 #define MVPP_STATUS_PATH_31 0x40
 #define MVPP_STATUS_MODE_CONTROL 0x80
 #define MVPP_STATUS_TYPE18 0x100
@@ -70,6 +70,18 @@ typedef struct PrintPropertiesRecord {
 #define MVPP_STATUS_WARNING_ZERO 0x8000
 #define MVPP_STATUS_PATH_RULE1 0x10000
 #define MVPP_STATUS_PATH_RULE2 0x20000
+
+/* Get_ReplayOption type 13: 24 bytes, or 36 with kind 2. */
+typedef struct ReplayColorAdjustmentRecord {
+    int32_t PrivateWord244;   /* the DEVMODE's PrivateWord244 */
+    int32_t Values[5];        /* the adjustment values; the last is 0 */
+    int32_t Kind2Marker;      /* +24, kind 2 only: 1 */
+    int32_t AdjustedByDriver; /* +28, kind 2 only: 1 when the driver adjusts the colours
+                                 without colour management */
+    int32_t Reserved;         /* +32, kind 2 only: 0 */
+} ReplayColorAdjustmentRecord;
+#define MVPP_COLOR_ADJUSTMENT_SIZE 24       /* kind 1 */
+#define MVPP_COLOR_ADJUSTMENT_KIND2_SIZE 36 /* kind 2 */
 
 /* Get_ReplayOption type 15 and Set_ReplayOption type 4: 814 bytes. */
 typedef struct ReplayWatermarkRecord {
@@ -87,14 +99,14 @@ typedef struct ReplayTextRecord {
 } ReplayTextRecord;
 
 /* Get_ReplayOption type 33: 24 bytes. */
-typedef struct ReplayPrmFileRecord {
+typedef struct ReplayGetPrmFile {
     int32_t Filled;      /* 1 when filled */
     int32_t MediaType;   /* dmMediaType */
     int32_t InkSetWord0; /* first word of the selected ink set */
     char* PrmPath;       /* +12: the caller's buffer of at least 260 bytes, or null */
     int32_t ColorClass;  /* +16: kind 2 only */
     int32_t Reserved;    /* not written */
-} ReplayPrmFileRecord;
+} ReplayGetPrmFile;
 
 /* A mark line of a poster tile: {code, left, top, right, bottom}. */
 typedef struct PlacementMarkLine {
@@ -105,21 +117,28 @@ typedef struct PlacementMarkLine {
     int32_t Bottom;
 } PlacementMarkLine;
 
-/* Get_ReplayOption type 4: one per page of the sheet; 84 bytes, or 244 with kind 2. */
+/* Get_ReplayOption type 4: one per page of the sheet, in device dots; the origin may be
+ * negative. Kind 2 answers PagePlacementMarksRecord instead, every other kind this record. */
 typedef struct PagePlacementRecord {
     int32_t Printed; /* 0 for a poster tile that is skipped */
-    int32_t OriginX;
+    int32_t OriginX; /* of the page image on the sheet */
     int32_t OriginY;
     int32_t PrintRect[4]; /* left, top, right, bottom */
     int32_t SecondRect[4];
     int32_t EdgeFlags[4];
     int32_t WatermarkRect[4];
-    int32_t PageWidth;
+    int32_t PageWidth; /* of the page image */
     int32_t PageLength;
-    PlacementMarkLine Marks[8]; /* kind 2 only */
 } PagePlacementRecord;
-#define MVPP_PLACEMENT_SIZE 84        /* kind 1: without the marks */
-#define MVPP_PLACEMENT_MARKS_SIZE 244 /* kind 2 */
+#define MVPP_PLACEMENT_SIZE 84
+
+/* Get_ReplayOption type 4, kind 2: the placement and the eight mark lines of a poster tile,
+ * all 0 for the other layouts. */
+typedef struct PagePlacementMarksRecord {
+    PagePlacementRecord Page;
+    PlacementMarkLine Marks[8];
+} PagePlacementMarksRecord;
+#define MVPP_PLACEMENT_MARKS_SIZE 244
 
 /* Get_ReplayOption type 2: 32, 60 or 64 bytes for kinds 1, 2 and 3. */
 typedef struct ReplayPageGeometryRecord {

@@ -25,9 +25,19 @@ inline std::int32_t DotsToTenthMm(std::int32_t dots, std::int32_t dpi) {
     return static_cast<std::int32_t>((std::int64_t{dots} * 254 + dpi / 2) / dpi);
 }
 
+// Device dots to 0.01 inch, rounded half up.
+inline std::int32_t DotsToHundredthInch(std::int32_t dots, std::int32_t dpi) {
+    return static_cast<std::int32_t>((std::int64_t{dots} * 100 + dpi / 2) / dpi);
+}
+
 // Device dots to 0.1 mm, truncated, as the job's paper code compares lengths.
 inline std::int32_t DotsToTenthMmTruncated(std::int32_t dots, std::int32_t dpi) {
     return static_cast<std::int32_t>(std::int64_t{dots} * 254 / dpi);
+}
+
+// 0.1 mm to device dots, rounded half up.
+inline std::int32_t TenthMmToDotsRounded(std::int32_t value, std::int32_t dpi) {
+    return static_cast<std::int32_t>((std::int64_t{value} * dpi + 127) / 254);
 }
 
 inline std::int32_t Inch360ToTenthMm(std::int32_t value) {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "driver_data_setup.h"
 #include "mvuict/devmode.h"
 #include "mvuict/mvdd.h"
+#include "sample_setup.h"
 
 namespace {
 

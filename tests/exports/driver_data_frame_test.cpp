@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "driver_data_setup.h"
 #include "mvuict/mvdd.h"
 #include "platform/profile.h"
+#include "sample_setup.h"
 
 namespace {
 

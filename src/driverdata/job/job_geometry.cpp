@@ -3,6 +3,8 @@
 #include "driverdata/job/job_geometry.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "foundation/config/cfg_flags.h"
 #include "foundation/units.h"
@@ -119,10 +121,18 @@ void GetAdjustedPageSize(CSettingsModel& model, std::int32_t out[2]) {
     std::int32_t rect[4] = {};
     model.GetPhysicalPageMargins(margins);
     model.GetPrivateRect728(rect);
-    out[0] = model.GetPhysicalPageWidth() - (margins[kLeft] - rect[kLeft]) -
-             (margins[kRight] - rect[kRight]);
-    out[1] = model.GetPhysicalPageLength() - (margins[kTop] - rect[kTop]) -
-             (margins[kBottom] - rect[kBottom]);
+    // The values come from a stored job and may be anything: the difference is taken in 64 bits
+    // and held within the int range.
+    const auto within = [](std::int64_t size, std::int64_t near, std::int64_t far) {
+        const std::int64_t adjusted = size - near - far;
+        return static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(adjusted, std::numeric_limits<std::int32_t>::min(),
+                                     std::numeric_limits<std::int32_t>::max()));
+    };
+    out[0] = within(model.GetPhysicalPageWidth(), std::int64_t{margins[kLeft]} - rect[kLeft],
+                    std::int64_t{margins[kRight]} - rect[kRight]);
+    out[1] = within(model.GetPhysicalPageLength(), std::int64_t{margins[kTop]} - rect[kTop],
+                    std::int64_t{margins[kBottom]} - rect[kBottom]);
 }
 
 void GetUnprintableOffset(CSettingsModel& model, std::int32_t out[2]) {

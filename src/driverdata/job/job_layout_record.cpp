@@ -212,7 +212,7 @@ std::int32_t TopOffset(const LayoutState& s) {
     }
     std::int32_t rect[4] = {};
     model.GetPrivateRect728(rect);
-    return top - rect[kTop];
+    return static_cast<std::int32_t>(std::int64_t{top} - rect[kTop]);
 }
 
 std::int32_t LeftMargin(const LayoutState& s) {

@@ -37,7 +37,10 @@ inline constexpr std::uint32_t kColorCopy = 0x80;  // a fill works on a colour c
 namespace Brs {
 inline constexpr std::uint32_t kRequested1 = 0x1;  // set outside this library
 inline constexpr std::uint32_t kReady = 0x2;       // the converted response file is ready
-inline constexpr std::uint32_t kRequested8 = 0x8;  // set outside this library
+// The printer's status had no serial number.
+inline constexpr std::uint32_t kNoSerialNumber = 0x4;
+// Set outside this library, and alone by the replay status load with a serial number.
+inline constexpr std::uint32_t kRequested8 = 0x8;
 inline constexpr std::uint32_t kPaperLacksAttribute = 0x10;
 inline constexpr std::uint32_t kMediaLacksFlag = 0x20;
 inline constexpr std::uint32_t kResultNotZero = 0x40;

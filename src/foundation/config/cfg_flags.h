@@ -102,6 +102,7 @@ inline constexpr std::uint32_t kDuplexMode3 = 0x8;  // two-sided mode 3 is suppo
 // The ink configuration word (CfgDatHeader.InkConfig) has its layout bits in cfg_image.h.
 namespace InkConfigFlags {
 inline constexpr std::uint32_t kInkCommand = 0x100;       // jobs carry the "CW:" ink command block
+inline constexpr std::uint32_t kReplayStatus = 0x400;     // the replay checks read the status
 inline constexpr std::uint32_t kInkWarningRule = 0x1000;  // status flag 0x10 by the "MKIWT" rule
 }  // namespace InkConfigFlags
 

@@ -12,6 +12,23 @@
 
 namespace devmode {
 
+// The public dmFields word: which public fields a DEVMODE carries.
+namespace DmFields {
+inline constexpr std::uint32_t kOrientation = 0x1;
+inline constexpr std::uint32_t kPaperSize = 0x2;
+inline constexpr std::uint32_t kPaperLength = 0x4;
+inline constexpr std::uint32_t kPaperWidth = 0x8;
+inline constexpr std::uint32_t kCopies = 0x100;
+inline constexpr std::uint32_t kDefaultSource = 0x200;
+inline constexpr std::uint32_t kColor = 0x800;
+inline constexpr std::uint32_t kDuplex = 0x1000;
+inline constexpr std::uint32_t kCollate = 0x8000;
+inline constexpr std::uint32_t kIcmMethod = 0x800000;
+inline constexpr std::uint32_t kIcmIntent = 0x1000000;
+inline constexpr std::uint32_t kMediaType = 0x2000000;
+inline constexpr std::uint32_t kDitherType = 0x4000000;
+}  // namespace DmFields
+
 namespace PrivateFlags184 {
 // The merge takes the paper width and length from the custom size (else the other way round).
 inline constexpr std::uint32_t kPaperFromCustomSize = 0x2;
@@ -27,6 +44,8 @@ inline constexpr std::uint32_t kBidirectional = 1;  // else, with configuration 
 }  // namespace PrivateFlags188
 
 namespace PrivateFlags266 {
+// The replay answers count the job's colours as adjusted by the driver.
+inline constexpr std::uint32_t kReplayColorAdjusted = 0x1;
 // With colour-management mode 0: the colour-management flag counts as on (data id 218).
 inline constexpr std::uint32_t kColorManagementOn = 0x2;
 }  // namespace PrivateFlags266
@@ -73,6 +92,8 @@ inline constexpr std::uint32_t kKeepsPrintFlag8 = 0x1;
 }  // namespace PrivateByte311
 
 namespace PrivateFlags352 {
+// The job asks the replay status check to compare the printer's trays with its paper and media.
+inline constexpr std::uint32_t kTrayCheck = 0x1;
 // Copy of the current source's flag 0x400000: the left and right margins become 0.
 inline constexpr std::uint32_t kSourceBorderless = 0x4;
 // Page flag 16; the defaults take it from configuration feature 0x200000.
@@ -92,6 +113,8 @@ namespace PrivateFlags356 {
 inline constexpr std::uint32_t kJobLayoutFlag4 = 0x1;  // sets job layout flag 4
 inline constexpr std::uint32_t kJobLayoutFlag2 = 0x4;  // sets job layout flag 2
 inline constexpr std::uint32_t kPrintFlag8 = 0x8;
+inline constexpr std::uint32_t kReplayOption5 = 0x10;   // answered by replay option 5
+inline constexpr std::uint32_t kReplayOption11 = 0x80;  // answered by replay option 11
 // With colour-management mode 2 and PrivateDword248 4 or 7: the job is monochrome output.
 inline constexpr std::uint32_t kMonochromeOutputRule = 0x1000;
 inline constexpr std::uint32_t kJobLayoutFlags8000202 = 0x20000;  // sets job layout 0x8000202

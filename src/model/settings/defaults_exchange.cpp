@@ -18,22 +18,7 @@
 
 namespace {
 
-// Bits of the public dmFields word that the merge reads.
-namespace dmfield {
-inline constexpr std::uint32_t kOrientation = 0x1;
-inline constexpr std::uint32_t kPaperSize = 0x2;
-inline constexpr std::uint32_t kPaperLength = 0x4;
-inline constexpr std::uint32_t kPaperWidth = 0x8;
-inline constexpr std::uint32_t kCopies = 0x100;
-inline constexpr std::uint32_t kDefaultSource = 0x200;
-inline constexpr std::uint32_t kColor = 0x800;
-inline constexpr std::uint32_t kDuplex = 0x1000;
-inline constexpr std::uint32_t kCollate = 0x8000;
-inline constexpr std::uint32_t kIcmMethod = 0x800000;
-inline constexpr std::uint32_t kIcmIntent = 0x1000000;
-inline constexpr std::uint32_t kMediaType = 0x2000000;
-inline constexpr std::uint32_t kDitherType = 0x4000000;
-}  // namespace dmfield
+namespace dmfield = devmode::DmFields;
 
 constexpr int kPortraitOrientation = 1;
 constexpr int kOneSided = 1;

@@ -313,5 +313,20 @@ constexpr bool ShiftsAcrossInJob(int code, bool rollConfiguration) {
            (rollConfiguration && ShiftsAcrossByMarginsOnRollModel(code));
 }
 
+// ---- The replay page geometry and page placement.
+
+// A borderless page, with or without fit: a full sheet, or in the roll configuration a roll
+// page that keeps its paper margins.
+constexpr bool IsBorderlessPage(int code) {
+    return code == kBorderless || code == (kBorderless | kFit);
+}
+
+// The roll banners with layout flags 1 and 2: in the roll configuration placed like the other
+// roll banners, without it ending in the trailing strip.
+constexpr bool IsRollBannerWithTrailingStrip(int code) {
+    return code == kRollBanner || code == (kRollBanner | kFit) ||
+           code == kRollBannerKeepingTopBottom;
+}
+
 }  // namespace LayoutCode
 }  // namespace settings

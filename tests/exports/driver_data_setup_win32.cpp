@@ -1,3 +1,0 @@
-#include "driver_data_setup.h"
-
-void PrepareSampleDriver() {}

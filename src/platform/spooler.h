@@ -25,14 +25,18 @@ struct PrinterDetails {
 // What the spooler reports of an open printer. kSuccess, or the system's code.
 ErrorCode QueryPrinterDetails(PrinterHandle printer, PrinterDetails* out);
 
-// The name of the default printer. kSuccess, kErrorFileNotFound when there is none, or the
-// system's code.
+// The name of the default printer: the first that the enumeration of the default printer
+// lists, or where that lists none, the one the system names. kSuccess, kErrorFileNotFound when
+// there is none, or the system's code.
 ErrorCode DefaultPrinterName(std::string* out);
 
 namespace docprops {
+inline constexpr std::uint32_t kSizeQuery = 0;  // answer the size of the driver's DEVMODE
 inline constexpr std::uint32_t kOutBuffer = 2;  // write the result to out
 inline constexpr std::uint32_t kInPrompt = 4;   // show the driver's dialog
 inline constexpr std::uint32_t kInBuffer = 8;   // start from in
+// The driver's property sheet over a DEVMODE, its choice written back.
+inline constexpr std::uint32_t kPropertySheet = kInBuffer | kInPrompt | kOutBuffer;
 }  // namespace docprops
 
 inline constexpr int kDialogOk = 1;

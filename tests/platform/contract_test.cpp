@@ -587,6 +587,20 @@ TEST(SpoolerContract, UnknownPrinterDoesNotOpen) {
     EXPECT_EQ(LastError(), kErrorInvalidPrinterName);
 }
 
+// A machine without printers has no default; one with printers names one that opens.
+TEST(SpoolerContract, TheDefaultPrinterOpensUnderItsName) {
+    std::string name;
+    const ErrorCode code = DefaultPrinterName(&name);
+    if (code == kErrorFileNotFound) GTEST_SKIP() << "no default printer on this machine";
+    ASSERT_EQ(code, kSuccess);
+    ASSERT_FALSE(name.empty());
+    UniquePrinter printer(OpenPrinter(name.c_str()));
+    ASSERT_TRUE(printer) << name;
+    PrinterDetails details;
+    ASSERT_EQ(QueryPrinterDetails(printer.Get(), &details), kSuccess);
+    EXPECT_EQ(details.printerName, name);
+}
+
 TEST(ClockContract, LocalTimeIsPlausible) {
     LocalTime now = CurrentLocalTime();
     EXPECT_GE(now.year, 2020);

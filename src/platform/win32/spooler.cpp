@@ -14,6 +14,25 @@ std::string TextOrEmpty(const char* text) {
     return text != nullptr ? std::string(text) : std::string();
 }
 
+// The first printer that the enumeration with the default-printer flag lists; false when it
+// lists none or fails.
+bool EnumeratedDefaultPrinter(std::string* out) {
+    DWORD needed = 0;
+    DWORD count = 0;
+    ::EnumPrintersA(PRINTER_ENUM_DEFAULT, nullptr, 2, nullptr, 0, &needed, &count);
+    if (needed < sizeof(PRINTER_INFO_2A)) return false;
+    std::vector<BYTE> buffer(needed, 0);
+    if (!::EnumPrintersA(PRINTER_ENUM_DEFAULT, nullptr, 2, buffer.data(), needed, &needed,
+                         &count) ||
+        count == 0) {
+        return false;
+    }
+    const auto* info = reinterpret_cast<const PRINTER_INFO_2A*>(buffer.data());
+    if (info->pPrinterName == nullptr || info->pPrinterName[0] == '\0') return false;
+    out->assign(info->pPrinterName);
+    return true;
+}
+
 }  // namespace
 
 PrinterHandle OpenPrinter(const char* name) {
@@ -42,9 +61,10 @@ ErrorCode QueryPrinterDetails(PrinterHandle printer, PrinterDetails* out) {
     return kSuccess;
 }
 
-// The default-printer flag of the printer enumeration lists nothing under some spoolers, so
-// the default printer is asked for directly.
+// The default-printer flag of the printer enumeration lists nothing under some spoolers; the
+// default printer is then asked for directly.
 ErrorCode DefaultPrinterName(std::string* out) {
+    if (EnumeratedDefaultPrinter(out)) return kSuccess;
     DWORD needed = 0;
     if (::GetDefaultPrinterA(nullptr, &needed)) return kErrorFileNotFound;
     ErrorCode code = win32::FailureCode(kErrorFileNotFound);

@@ -28,12 +28,14 @@ class CfgDatTest : public SimulatedMachine {
     }
 
     // Also after a Reset of the machine within a test.
-    static void SetUpPrinter() {
+    static void SetUpPrinter() { platform::sim::RegisterLookup(kPrinter, kModel, PrinterLookup()); }
+    // What SetUpPrinter registers, for a test that names more files.
+    static platform::sim::LookupData PrinterLookup() {
         platform::sim::LookupData lookup;
         // Six bytes a name and three more: the span the lookup library's list has.
         lookup.lists[3] = {3, std::string("CFGA0\0CFGA1\0CFGA2\0\0\0\0", 21)};
         lookup.names[28] = "USERD";
-        platform::sim::RegisterLookup(kPrinter, kModel, lookup);
+        return lookup;
     }
 
     static std::string CfgPath(int index) {

@@ -183,6 +183,20 @@ TEST_F(PageGeometryTest, SheetLayouts) {
              j.Private.PrivateFlags368 = PF368::kRollLayoutFlag1 | PF368::kRollLayoutFlag2;
          },
          {720, 360, 2946, 1964, 18, 27, 36, 9, 25512, 3600, 10, 10, 10, 30, 2, 1}},
+        // 0x780 loses the paper's top and bottom margins also without the roll configuration,
+        // 0x1380 only with it.
+        {"roll with layout flag 1",
+         [](DriverDevMode& j) {
+             j.Private.PrivateFlags364 = PF364::kRollFeed | PF364::kSourceFlag40000;
+             j.Private.PrivateFlags368 = PF368::kRollLayoutFlag1;
+         },
+         {360, 720, 1964, 2886, 9, 18, 27, 36, 3600, 25512, 10, 0, 30, 0, 4, 1}},
+        {"roll with layout flags 1 and 8",
+         [](DriverDevMode& j) {
+             j.Private.PrivateFlags364 = PF364::kRollFeed | PF364::kSourceFlag40000;
+             j.Private.PrivateFlags368 = PF368::kRollLayoutFlag1 | PF368::kRollLayoutFlag8;
+         },
+         {360, 720, 1964, 2946, 9, 18, 27, 36, 3600, 25512, 10, 0, 30, 0, 4, 1}},
         // 0x380: the paper's top and bottom margins leave the printable length.
         {"full roll",
          [](DriverDevMode& j) {
@@ -287,6 +301,27 @@ TEST_F(PageGeometryTest, RollConfigurationLayouts) {
              j.Private.PrivateFlags368 = PF368::kRollLayoutFlag1 | PF368::kRollLayoutFlag2;
          },
          {360, 720, 1964, 2886, 9, 18, 27, 36, 3600, 25512, 10, 0, 30, 0, 4, 1}},
+        {"roll with layout flags 1 and 8",
+         [](DriverDevMode& j) {
+             j.Private.PrivateFlags364 = PF364::kRollFeed | PF364::kSourceFlag40000;
+             j.Private.PrivateFlags368 = PF368::kRollLayoutFlag1 | PF368::kRollLayoutFlag8;
+         },
+         {360, 720, 1964, 2886, 9, 18, 27, 36, 3600, 25512, 10, 0, 30, 0, 4, 1}},
+        {"landscape roll with layout flags 1 and 8",
+         [](DriverDevMode& j) {
+             Landscape(j);
+             j.Private.PrivateFlags364 = PF364::kRollFeed | PF364::kSourceFlag40000;
+             j.Private.PrivateFlags368 = PF368::kRollLayoutFlag1 | PF368::kRollLayoutFlag8;
+         },
+         {720, 360, 2886, 1964, 18, 27, 36, 9, 25512, 3600, 0, 10, 0, 30, 4, 1}},
+        // 0x4b80 has margin edges but no print margins.
+        {"roll banner keeping top and bottom",
+         [](DriverDevMode& j) {
+             j.Private.PrivateFlags364 = PF364::kRollFeed | PF364::kSourceFlag40000;
+             j.Private.PrivateFlags368 = PF368::kRollLayoutFlag1 | PF368::kRollLayoutFlag2;
+             j.Private.PrivateWord374 = 1;
+         },
+         {360, 720, 1964, 2946, 9, 18, 27, 36, 3600, 25512, 10, 0, 30, 0, 4, 1}},
         // The source offers roll options: the roll is the large-format record's width.
         {"large-format roll",
          [](DriverDevMode& j) {

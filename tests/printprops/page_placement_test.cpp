@@ -166,6 +166,11 @@ void Gutter(DriverDevMode& j) {
     const std::int32_t rect[4] = {60, 0, 20, 30};
     std::memcpy(j.Private.PrivateRect728, rect, sizeof rect);
 }
+// A physical page of 1964 x 1982 dots: the adjusted sheet is a square of 1928.
+void SquareSheet(DriverDevMode& j) {
+    j.Private.PhysicalPageWidth = 1964;
+    j.Private.PhysicalPageLength = 1982;
+}
 // Two-sided printing bound at the left (0), right (1) or top (2).
 Arrangement TwoSided(std::uint16_t binding) {
     return [binding](DriverDevMode& j) {
@@ -313,6 +318,39 @@ TEST_F(PagePlacementTest, OnePageLayouts) {
          All({Landscape, trailingStripBanner}),
          0,
          {Page({0, 522}, {0, 0, 3088, 1964}, kSideLines, {128, 706, 1152, 1258}, {1280, 920})}},
+        // 0x780 keeps the paper's top and bottom margins (20, 40) out of the banner also without
+        // the roll configuration; 0x1380 keeps them only with it.
+        {"roll banner with layout flag 1",
+         All({rollFeed,
+              [](DriverDevMode& j) {
+                  j.Private.PrivateFlags364 |= PF364::kSourceFlag40000;
+                  j.Private.PrivateFlags368 = PF368::kRollLayoutFlag1;
+              }}),
+         0,
+         {Page({522, -20}, {0, 0, 1964, 2886}, kTopBottomLines, {614, 236, 1350, 1004},
+               {920, 1280})}},
+        {"roll banner with layout flags 1 and 8",
+         All({rollFeed,
+              [](DriverDevMode& j) {
+                  j.Private.PrivateFlags364 |= PF364::kSourceFlag40000;
+                  j.Private.PrivateFlags368 = PF368::kRollLayoutFlag1 | PF368::kRollLayoutFlag8;
+              }}),
+         0,
+         {Page({522, 0}, {0, 0, 1964, 2946}, kTopBottomLines, {614, 256, 1350, 1024},
+               {920, 1280})}},
+        // The full sheet takes the roll limit across the sheet; the zoomed page does not.
+        {"landscape full sheet on a narrower roll",
+         All({Landscape,
+              [](DriverDevMode& j) {
+                  j.Private.PrivateFlags352 = PF352::kSourceBorderless;
+                  j.dmDefaultSource = kNarrowSource;
+              }}),
+         0,
+         {Page({833, 358}, {0, 0, 2946, 1964}, kNoEdges, {961, 542, 1985, 1094}, {1280, 920})}},
+        {"landscape zoomed page on a narrower roll",
+         All({Landscape, Zoom, [](DriverDevMode& j) { j.dmDefaultSource = kNarrowSource; }}),
+         0,
+         {Page({0, 0}, {0, 0, 2946, 1964}, kNoEdges, {128, 184, 1152, 736}, {1280, 920})}},
     };
     for (const PlacementCase& c : cases)
         Check(c);
@@ -340,6 +378,20 @@ TEST_F(PagePlacementTest, TwoSidedPages) {
          0,
          {PageWithSecond({520, 845}, {520, 845, 1440, 2125}, {560, 845, 1520, 2155}, kNoEdges,
                          {612, 1101, 1348, 1869}, {920, 1280})}},
+        {"back bound right",
+         All({Gutter, TwoSided(kRight)}),
+         1,
+         {PageWithSecond({600, 845}, {600, 845, 1520, 2125}, {560, 845, 1600, 2155}, kNoEdges,
+                         {692, 1101, 1428, 1869}, {920, 1280})}},
+        // Across the sheet (2970 x 2040) gx is top + bottom = 30: x = (2970 + 30 - 1280) / 2;
+        // the second rectangle still adds the unturned sides (80 across, 30 down). The roll
+        // limit of the narrower source does not apply to two-sided pages.
+        {"landscape, front bound left, narrower roll",
+         All({Gutter, TwoSided(kLeft), Landscape,
+              [](DriverDevMode& j) { j.dmDefaultSource = kNarrowSource; }}),
+         0,
+         {PageWithSecond({860, 560}, {860, 560, 2140, 1480}, {845, 560, 2220, 1510}, kNoEdges,
+                         {988, 744, 2012, 1296}, {1280, 920})}},
         {"front bound at the top",
          All({Gutter, TwoSided(kTop)}),
          0,
@@ -431,6 +483,23 @@ TEST_F(PagePlacementTest, RollConfigurationLayouts) {
          0,
          {Page({522, 0}, {0, 0, 1964, 2946}, kTopBottomLines, {614, 256, 1350, 1024},
                {920, 1280})}},
+        // 0x1380 keeps the top and bottom margins here; 0x4b80 has none.
+        {"roll banner with layout flags 1 and 8",
+         All({fullRoll,
+              [](DriverDevMode& j) {
+                  j.Private.PrivateFlags368 = PF368::kRollLayoutFlag1 | PF368::kRollLayoutFlag8;
+              }}),
+         0,
+         {Page({522, -20}, {0, 0, 1964, 2886}, kTopBottomLines, {614, 236, 1350, 1004},
+               {920, 1280})}},
+        {"roll banner keeping top and bottom with layout flags 1 and 2",
+         All({fullRoll, keepsTopBottom,
+              [](DriverDevMode& j) {
+                  j.Private.PrivateFlags368 = PF368::kRollLayoutFlag1 | PF368::kRollLayoutFlag2;
+              }}),
+         0,
+         {Page({522, 0}, {0, 0, 1964, 2946}, kTopBottomLines, {614, 256, 1350, 1024},
+               {920, 1280})}},
         // 0xb80 is a roll banner like 0x380 here, without the trailing strip.
         {"roll banner with layout flags 1 and 2",
          All({fullRoll,
@@ -498,6 +567,21 @@ TEST_F(PagePlacementTest, PagesPerSheet) {
          {Page({0, 0}, {0, 0, 500, 300}, kNoEdges, {54, 72, 486, 288}, {540, 360}),
           Page({0, 1473}, {0, 1473, 500, 1773}, kNoEdges, {54, 1545, 486, 1761}, {540, 360})}},
         // Page order 3 lists the pages as (old 1, old 3, old 0, old 2).
+        // A square sheet (1928 x 1928) splits its length in portrait (rotation code 3, pages one
+        // above the other in cells of 1928 x 964) and its width in landscape (code 2, side by
+        // side in cells of 964 x 1928).
+        {"two pages on a square sheet",
+         All({pages(2, 0), SquareSheet}),
+         0,
+         {Page({784, 212}, {784, 212, 1144, 752}, kNoEdges, {820, 320, 1108, 644}, {360, 540}),
+          Page({784, 1176}, {784, 1176, 1144, 1716}, kNoEdges, {820, 1284, 1108, 1608},
+               {360, 540})}},
+        {"two pages on a square sheet in landscape",
+         All({pages(2, 0), SquareSheet, Landscape}),
+         0,
+         {Page({212, 784}, {212, 784, 752, 1144}, kNoEdges, {266, 856, 698, 1072}, {540, 360}),
+          Page({1176, 784}, {1176, 784, 1716, 1144}, kNoEdges, {1230, 856, 1662, 1072},
+               {540, 360})}},
         {"four pages, page order 3, borders",
          All({pages(3, 3), Zoom, PageBorder}),
          0,
@@ -586,6 +670,9 @@ TEST_F(PagePlacementTest, Booklets) {
         // On the front the first-placed page is record 1.
         {"front", All({booklet, TwoSided(kLeft)}), 0, {right, left}},
         {"back", All({booklet, TwoSided(kLeft)}), 1, {left, right}},
+        {"front bound right", All({booklet, TwoSided(kRight)}), 0, {left, right}},
+        {"back bound right", All({booklet, TwoSided(kRight)}), 1, {right, left}},
+        {"front bound at the top", All({booklet, TwoSided(kTop)}), 0, {right, left}},
         // Rotation code 6: cells of 1964 x 1473 one above the other, the gutter between them.
         {"landscape front",
          All({booklet, TwoSided(kLeft), Landscape}),

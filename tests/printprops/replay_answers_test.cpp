@@ -339,6 +339,27 @@ TEST_F(ReplayAnswersTest, InkAreaAtTheMediumsRatio) {
     EXPECT_EQ(GetInt(19), 1562500);
 }
 
+TEST_F(ReplayAnswersTest, InkAreaScalesEachSideByItsOwnPartOfTheRatio) {
+    // Only the x parts of the ratio differ (1/3 against 1/1) and the quotient is cut: a ratio
+    // taken the wrong way round, the part or the margins of the other side each answer otherwise.
+    sample::CfgModel model = BaseModel();
+    model.header.InkConfig = sample::InkConfig(8, 8, false);
+    const std::int16_t denominator[2] = {3, 1};  // +32
+    const std::int16_t numerator[2] = {1, 1};    // +36
+    std::memcpy(model.media[0].Bytes32, denominator, 4);
+    std::memcpy(model.media[0].Bytes36, numerator, 4);
+    StartJob(model, [](CSettingsModel& m) {
+        P(m).PrivateDword232 = 257;
+        P(m).PrivateWord230 = 1;
+        P(m).PhysicalPageWidth = 100040;
+        P(m).PhysicalPageLength = 100059;
+        const std::int32_t margins[4] = {10, 20, 30, 40};
+        std::memcpy(P(m).PhysicalPageMargins, margins, sizeof margins);
+    });
+    // w = 100000 / 3 = 33333, l = 99999: 8 x 33333 x 99999 / 8192.
+    EXPECT_EQ(GetInt(19), 3255143);
+}
+
 TEST_F(ReplayAnswersTest, InkAreaWithoutAResolutionIsZero) {
     sample::CfgModel model = BaseModel();
     model.header.InkConfig = sample::InkConfig(8, 8, false);
@@ -399,6 +420,25 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST_F(ReplayAnswersTest, InkKeyRowAndPrmFileUseTheInkSetOfHeaderWord112) {
+    sample::CfgModel model = BaseModel();
+    model.inkSets = {sample::InkSet({1, 1, 1, 1, 1}), sample::InkSet({5, 6, 7, 8, 9})};
+    model.inkSets[0].Word0 = 77;
+    model.inkSets[1].Word0 = 88;
+    model.header.Word112 = 1;
+    model.header.InkKeyMask = 0x16;  // key bytes 1, 2 and 4
+    RegisterLookup({{35, "PRMFILE"}}, std::vector<std::uint16_t>{1, 1, 1, 0, 6, 7, 9, 0});
+    PutCfgFile(1, sample::BuildCfgImage(model));  // each ink set has a configuration file
+    StartJob(model, [](CSettingsModel& m) { P(m).PrivateWord244 = 3; });
+    EXPECT_EQ(GetInt(30), 1);  // {6, 7, 9} of the second set; the first set's {1, 1, 1} is row 0
+
+    ReplayGetPrmFile record{};
+    EXPECT_EQ(Get(33, 1, &record, static_cast<int>(sizeof record)),
+              static_cast<int>(sizeof record));
+    EXPECT_EQ(record.Filled, 1);
+    EXPECT_EQ(record.InkSetWord0, 88);
+}
+
 class InkListTest : public ReplayAnswersTest {
   protected:
     static void PutInkInfo(std::int32_t count, std::initializer_list<std::uint8_t> colours) {
@@ -430,6 +470,21 @@ TEST_F(InkListTest, CountThenOneIntPerInk) {
     EXPECT_EQ(Get(31, 1, list.data(), 4), 1);
     EXPECT_EQ(list[0], 0);
     EXPECT_EQ(list[1], -1);
+}
+
+TEST_F(InkListTest, TwentyFourInksFillTheRecord) {
+    StartJob(BaseModel());
+    PutInkInfo(24, {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                    13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 0xFF});
+    std::array<std::int32_t, 26> list;
+    list.fill(-1);
+    EXPECT_EQ(Get(31, 1, list.data(), 99), 25);
+    EXPECT_THAT(list, testing::Each(-1));
+    EXPECT_EQ(Get(31, 1, list.data(), 100), 25);
+    EXPECT_EQ(list[0], 24);
+    EXPECT_EQ(list[1], 1);
+    EXPECT_EQ(list[24], 0xFF);  // a colour byte, not a signed char
+    EXPECT_EQ(list[25], -1);
 }
 
 TEST_F(InkListTest, UnreadableOrDamagedInformationAnswersZero) {

@@ -86,6 +86,8 @@ int GetInkKeyRow(PrintPropertiesRecord& record, CSettingsModel& model) {
     const std::size_t keyLength = SelectedInkKey(model, key);
     if (keyLength == 0) return 0;
 
+    // A handle of 0 is a library that could not be opened: it has no table to ask for.
+    if (record.LookupHandle == 0) return 0;
     const platform::lookup::ValueDescriptor* table = platform::lookup::Values(record.LookupHandle);
     if (table == nullptr) return 0;
     platform::lookup::ValueDescriptor descriptor;

@@ -55,12 +55,6 @@ int AnswerInt(void* out, int value) {
 }
 int AnswerFlag(void* out, bool value) { return AnswerInt(out, value ? 1 : 0); }
 
-// The poster layouts and pages per sheet that the placement knows.
-bool IsKnownMultiPage(const CSettingsModel& model) {
-    const int pages = model.GetMultiPage();
-    return pages >= -3 && pages <= 3;
-}
-
 // Type 16: the roll feed, and with the roll configuration also the roll option's switch.
 bool HasRollFeedOption(CSettingsModel& model) {
     namespace PF364 = devmode::PrivateFlags364;
@@ -81,8 +75,7 @@ int GetOption(PrintPropertiesRecord& record, CSettingsModel& model, int type, in
             return GetReplayPageGeometry(record, model, kind, out, size);
         case 3:
             return AnswerInt(out, GetLayoutPageCount(model));
-        case 4:
-            if (!IsKnownMultiPage(model)) return kNotAnswered;
+        case 4:  // -1 for a layout the placement does not know
             return GetPagePlacement(record, model, kind, out, size);
         case 5:
             return AnswerFlag(out, model.TestPrivateFlags356Bits(PF356::kReplayOption5));

@@ -1,8 +1,9 @@
 // Installs the sample driver into this Windows installation, or brings it up to date:
 //   install_sample.exe [KIT_DIRECTORY]
 // The kit directory (by default this program's own) holds MVHLPLIB.dll, MVHLPLIB.INI,
-// MVSAMPRC.DLL, MVSAMPDRV.DLL, MVSTMON.DLL, MVD1UTL.dll, MVD1TRN.dll and each model's
-// information file, named by the model's name 29 in MVHLPLIB.INI with the extension ".VIF".
+// MVSAMPRC.DLL, MVSAMPDRV.DLL, MVSTMON.DLL, MVD1UTL.dll, MVD1TRN.dll, each model's
+// information file, named by the model's name 29 in MVHLPLIB.INI with the extension ".VIF",
+// and the preset file that the information file names (key "PICPreset" of "ExportAPI").
 // The first model, the desk printer, becomes the default printer. Prints one line per model; exit
 // code 1 on failure.
 #include <cstdio>
@@ -43,8 +44,12 @@ void Install(std::string kit) {
             install::WriteFileBytes(windows + file.name, file.bytes);
             written += windows + file.name + ", ";
         }
+        install::ForgetConfigurationCache(model.modelName);
         install::CopyInto(system, kit, vif);
         install::CopyInto(drivers, kit, vif);
+        const std::string presets = install::ProfileValue(kit + vif, "ExportAPI", "PICPreset");
+        install::CopyInto(system, kit, presets);
+        written += presets + ", ";
         install::AddDriver(model.modelName, kDriverFile, vif);
         bool replaced = install::AddQueue(model.printerName, model.modelName);
         bool isDefault = &model == &models.front();

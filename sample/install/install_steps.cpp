@@ -111,6 +111,15 @@ void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& by
     }
 }
 
+void ForgetConfigurationCache(const std::string& model) {
+    const std::string key = "Software\\MIRVO\\9XPrinterDriver\\CFG_DAT\\" + model;
+    const LSTATUS status = ::RegDeleteTreeA(HKEY_LOCAL_MACHINE, key.c_str());
+    if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND) {
+        ::SetLastError(static_cast<DWORD>(status));
+        Fail("cannot delete the configuration cache of " + model);
+    }
+}
+
 void AddDriver(const std::string& model, const std::string& driverFile,
                const std::string& dataFile) {
     std::string directory = PrinterDriverDirectory();

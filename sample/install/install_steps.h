@@ -26,6 +26,10 @@ void CopyInto(const std::string& directory, const std::string& sourceDirectory,
               const std::string& name);
 void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
+// Deletes the copy of a model's configuration files that the driver keeps in the registry,
+// so that the next reader takes the files just written. Nothing to delete is no failure.
+void ForgetConfigurationCache(const std::string& model);
+
 // Adds the driver of a model, or updates it when it exists. The files must already lie in
 // the printer-driver directory.
 void AddDriver(const std::string& model, const std::string& driverFile,

@@ -224,6 +224,7 @@ CfgModel DeskModel() {
     model.header.Flags32 = DatFlags32::kDuplexMode2;
     model.header.InkConfig = InkConfig(4, 4, false);
     model.header.InkKeyMask = 0x0F;
+    model.header.Byte121 = 1;  // the instance interface's header byte code
     model.header.Byte76 = 2;
     model.header.Flags72 = 0x3;
     SetJobVersions(model, {2, 2, 0, 1, 1, 0, 1, 0, 0, 0});
@@ -305,6 +306,7 @@ CfgModel RollModel() {
     model.header.Flags28 = DatFlags28::kBidirectional | DatFlags28::kManualFeed;
     model.header.InkConfig = InkConfig(6, 6, false);
     model.header.InkKeyMask = 0x3F;
+    model.header.Byte121 = 1;  // the instance interface's header byte code
     SetJobVersions(model, {1, 1, 0, 1, 0, 0, 0, 0, 0, 0});
     model.inkSets.push_back(InkSet({0x31, 0x32, 0x33, 0x34, 0x35, 0x36}));
 
@@ -386,6 +388,7 @@ CfgModel LargeModel(int inkSet) {
     model.header.Flags40 = DatFlags40::kHtInfo;
     model.header.InkConfig = InkConfig(8, 8, true);
     model.header.InkKeyMask = 0xFF;
+    model.header.Byte121 = 2;  // the instance interface's header byte code
     model.header.DefaultInkSetIndex = 0;
     model.header.Word112 = static_cast<std::uint16_t>(inkSet);
     model.header.Byte76 = 3;

@@ -107,6 +107,17 @@ void RegisterDeskLibraries(const std::string& systemDirectory, const ModelLookup
         std::move(transform));
 }
 
+// The value of "PICPreset" in section "ExportAPI" of a model information file.
+std::string PresetFileName(const std::string& vif, const std::string& vifFile) {
+    const IniSections sections = ParseIni(vif);
+    const auto exportApi = sections.find("ExportAPI");
+    if (exportApi != sections.end()) {
+        const auto name = exportApi->second.find("PICPreset");
+        if (name != exportApi->second.end() && !name->second.empty()) return name->second;
+    }
+    throw std::runtime_error(vifFile + " names no preset file");
+}
+
 }  // namespace
 
 void InstallIntoSimulation() {
@@ -141,8 +152,12 @@ void InstallIntoSimulation() {
                                      model.modelName);
         }
         const std::string vifFile = vifName->second + ".VIF";
-        platform::sim::PutFile(systemDirectory + "\\" + vifFile,
-                               ReadDataFile(dataDirectory + "/" + vifFile));
+        const std::string vif = ReadDataFile(dataDirectory + "/" + vifFile);
+        platform::sim::PutFile(systemDirectory + "\\" + vifFile, vif);
+        // The preset file that the model information file names.
+        const std::string presetFile = PresetFileName(vif, vifFile);
+        platform::sim::PutFile(systemDirectory + "\\" + presetFile,
+                               ReadDataFile(dataDirectory + "/" + presetFile));
         platform::sim::RegisterLookup("", model.modelName, ToLookupData(lookup->second));
         platform::sim::AddPrinter(model.printerName, model.modelName, "FILE:");
         if (model.modelName == kDefaultModel) {

@@ -4,7 +4,8 @@
 namespace sample {
 
 // On the machine as it stands (platform::sim::Reset first for a fresh one): puts every model's
-// configuration files and ".VIF" file into the System directory and its other generated files
+// configuration files, ".VIF" file and the preset file that its ".VIF" file names (key
+// "PICPreset" of section "ExportAPI") into the System directory and its other generated files
 // (the watermark file) into the Windows directory, registers the lookup data of
 // each model (for every printer of the model), registers the resource DLL "MVSAMPRC.DLL" in the
 // System directory with the strings and bitmaps of its resource script, registers the

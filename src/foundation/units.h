@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+#include "foundation/core/mul_div.h"
+#include "foundation/core/util_status.h"
+
 // 1/360 inch to device dots, as the job structures and the replay answers give them.
 inline std::int32_t Inch360ToDotsRounded(std::int32_t value, std::int32_t dpi) {
     return static_cast<std::int32_t>((std::int64_t{value} * dpi + 180) / 360);
@@ -58,4 +61,27 @@ inline std::int32_t TenthMmToHundredthInch(std::int32_t value) {
 
 inline std::int32_t HundredthInchToTenthMm(std::int32_t value) {
     return static_cast<std::int32_t>((std::int64_t{value} * 254 + 50) / 100);
+}
+
+// ---- Checked conversions, rounded half up in magnitude: false, with out untouched, when the
+// result does not fit in 32 bits or dpi is 0.
+
+inline bool Inch360ToTenthMmChecked(std::int32_t value, std::int32_t* out) {
+    return MulDivRound(out, value, 254, 360, muldiv::kRoundHalfUp) == utilcode::kOk;
+}
+
+inline bool DotsToTenthMmChecked(std::int32_t dots, std::int32_t dpi, std::int32_t* out) {
+    return MulDivRound(out, dots, 254, dpi, muldiv::kRoundHalfUp) == utilcode::kOk;
+}
+
+inline bool Inch360ToDotsChecked(std::int32_t value, std::int32_t dpi, std::int32_t* out) {
+    return MulDivRound(out, value, dpi, 360, muldiv::kRoundHalfUp) == utilcode::kOk;
+}
+
+inline bool TenthMmToDotsChecked(std::int32_t value, std::int32_t dpi, std::int32_t* out) {
+    return MulDivRound(out, value, dpi, 254, muldiv::kRoundHalfUp) == utilcode::kOk;
+}
+
+inline bool HundredthInchToDotsChecked(std::int32_t value, std::int32_t dpi, std::int32_t* out) {
+    return MulDivRound(out, value, dpi, 100, muldiv::kRoundHalfUp) == utilcode::kOk;
 }

@@ -35,6 +35,13 @@ inline int RaiseIfFailed(int code) {
     return PIC_OK;
 }
 
+// Raises a nonzero utility code as MvUtilException, for GuardPicOperation to map; answers 0
+// otherwise.
+inline int RaiseIfUtilFailed(int utilCode) {
+    if (utilCode != utilcode::kOk) throw MvUtilException(utilCode);
+    return PIC_OK;
+}
+
 // The catches of every instance operation: body's answer, or for what it raises, in this order:
 // a CPicException's code, MapUtilCode of an MvUtilException's code, PIC_E_NO_MEMORY for an
 // allocation that failed, PIC_E_UNEXPECTED for anything else.

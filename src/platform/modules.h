@@ -35,6 +35,8 @@ ProcAddress FindProcByOrdinal(Module module, std::uint16_t ordinal);
 // Copies string resource id into buffer (capacity in characters, terminator included), cut to
 // fit. The number of characters copied; 0 when there is no such string.
 int LoadStringResource(Module module, std::uint32_t id, char* buffer, int capacity);
+// The same in UTF-16, capacity in UTF-16 characters. 0 for a null buffer or a capacity below 1.
+int LoadStringResourceW(Module module, std::uint32_t id, char16_t* buffer, int capacity);
 
 // The bytes of resource (type, id), owned by the module and valid while it stays loaded.
 // False when there is none.

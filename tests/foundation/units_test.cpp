@@ -40,4 +40,36 @@ TEST(UnitConversions, RoundAsNamed) {
         EXPECT_EQ(row.got, row.expected) << row.name;
 }
 
+TEST(UnitConversions, CheckedOnesRoundHalfUpAndRefuseWhatDoesNotFit) {
+    using Checked = bool (*)(std::int32_t, std::int32_t, std::int32_t*);
+    const auto toTenthMm = [](std::int32_t value, std::int32_t, std::int32_t* out) {
+        return Inch360ToTenthMmChecked(value, out);
+    };
+    const struct {
+        const char* name;
+        Checked convert;
+        std::int32_t value;
+        std::int32_t dpi;
+        std::int32_t expected;
+    } rows[] = {
+        {"360/in to 0.1 mm, 63.5 up", toTenthMm, 90, 0, 64},
+        {"dots to 0.1 mm, 0.5 up", DotsToTenthMmChecked, 1, 508, 1},
+        {"dots to 0.1 mm, 64-bit", DotsToTenthMmChecked, 100000000, 360, 70555556},
+        {"360/in to dots, 0.5 up", Inch360ToDotsChecked, 3, 60, 1},
+        {"0.1 mm to dots, 0.5 up", TenthMmToDotsChecked, 1, 127, 1},
+        {"0.01 in to dots, 0.5 up", HundredthInchToDotsChecked, 1, 50, 1},
+    };
+    for (const auto& row : rows) {
+        std::int32_t out = 0;
+        EXPECT_TRUE(row.convert(row.value, row.dpi, &out)) << row.name;
+        EXPECT_EQ(out, row.expected) << row.name;
+    }
+
+    std::int32_t out = 7;
+    EXPECT_FALSE(DotsToTenthMmChecked(2000000000, 1, &out));
+    EXPECT_FALSE(DotsToTenthMmChecked(1, 0, &out));
+    EXPECT_FALSE(Inch360ToDotsChecked(2000000000, 720, &out));
+    EXPECT_EQ(out, 7);
+}
+
 }  // namespace

@@ -56,12 +56,7 @@ class InstanceModelTest : public CfgDatTest {
 
     void SetUp() override {
         CfgDatTest::SetUp();
-        platform::sim::LookupData lookup = PrinterLookup();
-        lookup.names[driver_file::kStringDll] = kStringDllName;
-        lookup.names[driver_file::kExtensionDll] = kExtensionDllName;
-        lookup.names[driver_file::kVif] = "MVX";
-        platform::sim::RegisterLookup(kPrinter, kModel, lookup);
-        platform::sim::AddPrinter(kPrinter, kModel, "FILE:");
+        AddModelPrinter(kPrinter);
         PutStrings({});
     }
     void TearDown() override {
@@ -69,6 +64,15 @@ class InstanceModelTest : public CfgDatTest {
         CfgDatTest::TearDown();
     }
 
+    // A printer of the model on "FILE:" whose driver names the fixture's files.
+    static void AddModelPrinter(std::string_view name) {
+        platform::sim::LookupData lookup = PrinterLookup();
+        lookup.names[driver_file::kStringDll] = kStringDllName;
+        lookup.names[driver_file::kExtensionDll] = kExtensionDllName;
+        lookup.names[driver_file::kVif] = "MVX";
+        platform::sim::RegisterLookup(name, kModel, lookup);
+        platform::sim::AddPrinter(name, kModel, "FILE:");
+    }
     // The model's configuration data onto the machine.
     void Start(const sample::CfgModel& model) { PutCfgFile(0, sample::BuildCfgImage(model)); }
     // The string DLL's strings by id (replacing those put before).
@@ -79,9 +83,11 @@ class InstanceModelTest : public CfgDatTest {
     }
     static void PutVif(std::string_view text) { platform::sim::PutFile(kVifPath, text); }
 
-    // One source, one paper, one media type and its medium for colour mode 1.
+    // One source, one paper, one media type and its medium for colour mode 1; an instance
+    // attaches to it (header byte 121 is 1).
     static sample::CfgModel SmallModel() {
         sample::CfgModel model;
+        model.header.Byte121 = 1;
         model.inkSets.push_back(sample::InkSet({1, 2, 3, 4}));
         model.sources = {sample::Source(7, 1)};
         model.papers = {sample::Paper(9, 2976, 4209, 0xFFFFFFFFu)};

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "instance/object/pic.h"
 #include "instance/pic_codes.h"
 #include "instance/pic_records.h"
 
@@ -30,8 +31,9 @@ TEST(ItemLocations, EachIdHasItsSlotAndList) {
     PicRangeRecord ranges{};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
-        EXPECT_EQ(OffsetIn(&data, &pic::ItemSlot(row.id, data)), row.slot);
-        const pic::ItemList list = pic::ItemRangeList(row.id, ranges);
+        const CPic::ItemLocation location = CPic::LocateItem(row.id, data, ranges);
+        EXPECT_EQ(OffsetIn(&data, location.slot), row.slot);
+        const pic::ItemList& list = location.list;
         if (row.header < 0) {
             EXPECT_EQ(list.header, nullptr);
             EXPECT_EQ(list.capacity, 0);
@@ -51,6 +53,9 @@ TEST(ItemLocations, AnIdThatIsNoItemIsABadArgument) {
     for (const int id : {0, 18, 19, 50, -1}) {
         EXPECT_EQ(pic::GuardPicOperation([&] { return pic::ItemSlot(id, data).Value; }),
                   PIC_E_BAD_ARGUMENT);
+        EXPECT_EQ(
+            pic::GuardPicOperation([&] { return CPic::LocateItem(id, data, ranges).slot->Value; }),
+            PIC_E_BAD_ARGUMENT);
         EXPECT_EQ(pic::GuardPicOperation([&] { return pic::ItemRangeList(id, ranges).capacity; }),
                   PIC_E_BAD_ARGUMENT);
     }

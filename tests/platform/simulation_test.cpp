@@ -303,6 +303,29 @@ TEST_F(SimulationTest, ModulesFromRegisteredImages) {
     EXPECT_EQ(LastError(), 193u);
 }
 
+TEST_F(SimulationTest, WideStringsAreTheImagesStringsInUtf16) {
+    sim::SetDoubleByteCodePage(true);
+    sim::ModuleImage image;
+    image.strings[1100] = "Plain paper";
+    image.strings[1101] =
+        "A\x81\x40"
+        "B";
+    sim::RegisterModule("C:\\WINDOWS\\system32\\MVSTRS.DLL", image);
+    UniqueModule module(LoadModuleEx("MVSTRS.DLL", loadflags::kAsDataFile));
+    ASSERT_TRUE(module);
+
+    char16_t buffer[8];
+    EXPECT_EQ(LoadStringResourceW(module.Get(), 1100, buffer, 8), 7) << "cut to the capacity";
+    EXPECT_EQ(std::u16string(buffer), u"Plain p");
+    EXPECT_EQ(LoadStringResourceW(module.Get(), 1101, buffer, 8), 3) << "a pair is one character";
+    EXPECT_EQ(std::u16string(buffer), u"A\u4E40B");
+    EXPECT_EQ(LoadStringResourceW(module.Get(), 9, buffer, 8), 0);
+    EXPECT_EQ(buffer[0], u'\0');
+    EXPECT_EQ(LoadStringResourceW(module.Get(), 1100, nullptr, 8), 0);
+    EXPECT_EQ(LoadStringResourceW(module.Get(), 1100, buffer, 0), 0);
+    EXPECT_EQ(LastError(), kErrorInvalidParameter);
+}
+
 TEST_F(SimulationTest, LookupLibraryAnswersFromRegisteredData) {
     sim::LookupData data;
     data.names[2] = "MVRES";

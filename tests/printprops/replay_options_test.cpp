@@ -1,6 +1,7 @@
 // Get_ReplayOption and Set_ReplayOption: the dispatch with its sizes and errors, the answers
 // read straight from the job's settings and the layout, and the settable options kept in the
 // record.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -114,6 +115,30 @@ TEST_F(ReplayOptionsTest, NullBufferAsksForTheSize) {
     for (const Size& s : sizes) {
         EXPECT_EQ(Get(s.type, s.kind, nullptr, 0), s.size)
             << "type " << s.type << " kind " << s.kind;
+    }
+}
+
+// A buffer one byte short of a fixed answer keeps every byte, and the size is still answered.
+TEST_F(ReplayOptionsTest, ABufferSmallerThanTheAnswerIsNotWritten) {
+    StartJob(BaseModel());
+    struct Short {
+        int type;
+        int kind;
+        int answer;
+    };
+    const Short cases[] = {
+        {0, 1, 4},  {1, 1, 4},    {3, 1, 4},    {7, 1, 4},   {12, 1, 4},   {16, 1, 4},  {17, 1, 4},
+        {19, 1, 4}, {22, 1, 4},   {24, 1, 4},   {26, 1, 4},  {27, 1, 4},   {28, 2, -1}, {30, 2, -1},
+        {34, 1, 4}, {20, 1, 260}, {21, 1, 260}, {25, 1, 16}, {1000, 1, 8},
+    };
+    for (const Short& c : cases) {
+        std::array<std::uint8_t, 260> buffer;
+        buffer.fill(0xAB);
+        const int fixed = c.answer > 0 ? c.answer : 4;
+        EXPECT_EQ(Get(c.type, c.kind, buffer.data(), fixed - 1), c.answer) << "type " << c.type;
+        EXPECT_EQ(std::count(buffer.begin(), buffer.end(), 0xAB), 260) << "type " << c.type;
+        EXPECT_EQ(Get(c.type, c.kind, buffer.data(), -fixed), c.answer) << "type " << c.type;
+        EXPECT_EQ(std::count(buffer.begin(), buffer.end(), 0xAB), 260) << "type " << c.type;
     }
 }
 

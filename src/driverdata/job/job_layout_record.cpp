@@ -117,14 +117,16 @@ bool CurrentMediaTypeHas(CSettingsModel& model, std::uint32_t mask) {
     return model.TestMediaTypeFlags8(model.GetCurrentMediaTypeIndex(), mask) != 0;
 }
 
+// The page, margins and offsets come from the job and the configuration: worked out in 64 bits,
+// and the record keeps the low 32 bits of each length, as the 32-bit fields hold them.
 void FillPrintableAndArea(JobLayoutRecord* record, const LayoutState& s) {
     CSettingsModel& model = s.model;
     std::int32_t adjusted[2] = {};
     jobgeometry::GetAdjustedPageSize(model, adjusted);
-    std::int32_t printableWidth = adjusted[0];
-    std::int32_t printableLength = adjusted[1];
-    std::int32_t areaWidth = adjusted[0];
-    std::int32_t areaLength = adjusted[1];
+    std::int64_t printableWidth = adjusted[0];
+    std::int64_t printableLength = adjusted[1];
+    std::int64_t areaWidth = adjusted[0];
+    std::int64_t areaLength = adjusted[1];
 
     if (!(s.roll && Layout::KeepsPageLengthOnRollModel(s.code))) {
         if (model.TestPrivateFlags780Bits(devmode::PrivateFlags780::kSecondSwitch) &&
@@ -138,8 +140,10 @@ void FillPrintableAndArea(JobLayoutRecord* record, const LayoutState& s) {
                 a[kBottom] = kAlternativeBottom;
                 b[kBottom] = kAlternativeBottom;
             }
-            if (b[kBottom] - a[kBottom] > 0) {
-                printableLength -= static_cast<std::int16_t>(Dots(b[kBottom] - a[kBottom], s.y));
+            const std::int64_t extra = std::int64_t{b[kBottom]} - a[kBottom];
+            if (extra > 0) {
+                printableLength -=
+                    static_cast<std::int16_t>(Dots(static_cast<std::int32_t>(extra), s.y));
             }
         }
         printableLength -= s.oy;
@@ -152,9 +156,10 @@ void FillPrintableAndArea(JobLayoutRecord* record, const LayoutState& s) {
         (model.TestPrivateFlags364Bits(devmode::PrivateFlags364::kSourceFlag40000) ||
          model.TestPrivateFlags352Bits(devmode::PrivateFlags352::kSourceBorderless)) &&
         IsCustomPaperSize(model)) {
-        const std::int32_t b = Dots(s.m[kLeft] + s.m[kRight], s.x);
+        const std::int32_t b =
+            Dots(static_cast<std::int32_t>(std::int64_t{s.m[kLeft]} + s.m[kRight]), s.x);
         const std::int32_t e = Dots(kWidthTolerance, s.x);
-        if (!HasPaperOfWidth(model, printableWidth - b, e, s.x)) {
+        if (!HasPaperOfWidth(model, static_cast<std::int32_t>(printableWidth - b), e, s.x)) {
             printableWidth -= b / 2 + e;
             areaWidth -= b / 2 + e;
         }
@@ -169,9 +174,9 @@ void FillPrintableAndArea(JobLayoutRecord* record, const LayoutState& s) {
             std::int32_t m1[4];
             jobgeometry::GetPaperMarginSet(model, kSelectedMarginKind0, m0);
             jobgeometry::GetPaperMarginSet(model, kPaperMarginWord, m1);
-            std::int32_t sum = m0[kTop] + m0[kBottom] + m1[kTop] + m1[kBottom];
+            std::int64_t sum = std::int64_t{m0[kTop]} + m0[kBottom] + m1[kTop] + m1[kBottom];
             if (rollMediaType) sum += kRollExtraLength;
-            d = Dots(sum, s.y);
+            d = Dots(static_cast<std::int32_t>(sum), s.y);
         } else if (s.code == Layout::kBorderlessKeepingTopBottom && rollMediaType &&
                    model.TestPrivateFlags780Bits(devmode::PrivateFlags780::kSecondSwitch)) {
             d = Dots(kRollExtraLength, s.y);
@@ -185,15 +190,15 @@ void FillPrintableAndArea(JobLayoutRecord* record, const LayoutState& s) {
     int sourceWidth = 0;
     model.GetSourceDword48(s.source, &sourceWidth);
     if (sourceWidth > 0) {
-        const std::int32_t w = Dots(sourceWidth, s.x);
+        const std::int64_t w = Dots(sourceWidth, s.x);
         areaWidth = std::min(areaWidth, w);
         printableWidth = std::min(printableWidth, w);
     }
 
-    record->PrintableWidth = printableWidth;
-    record->PrintableLength = printableLength;
-    record->AreaWidth = areaWidth;
-    record->AreaLength = areaLength;
+    record->PrintableWidth = static_cast<std::int32_t>(printableWidth);
+    record->PrintableLength = static_cast<std::int32_t>(printableLength);
+    record->AreaWidth = static_cast<std::int32_t>(areaWidth);
+    record->AreaLength = static_cast<std::int32_t>(areaLength);
 }
 
 std::int32_t TopOffset(const LayoutState& s) {
@@ -330,8 +335,10 @@ int CJobStructBuilder::FillJobLayout(JobLayoutRecord* record, JobStructContext* 
     model.GetMediaBytes36(model.GetCurrentMediaIndex(), mediaResolution, sizeof mediaResolution);
     record->MediaResolutionX = mediaResolution[0];
     record->MediaResolutionY = mediaResolution[1];
-    record->PaperWidth = model.GetPhysicalPageWidth() - s.ox;
-    record->PaperLength = model.GetPhysicalPageLength() - s.oy;
+    record->PaperWidth =
+        static_cast<std::int32_t>(std::int64_t{model.GetPhysicalPageWidth()} - s.ox);
+    record->PaperLength =
+        static_cast<std::int32_t>(std::int64_t{model.GetPhysicalPageLength()} - s.oy);
     FillPrintableAndArea(record, s);
     record->MarginDifference = model.GetPrivateDword676();
     record->TopOffset = TopOffset(s);

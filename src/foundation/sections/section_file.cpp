@@ -106,6 +106,46 @@ bool CSectionFile::HasSection(const std::string& section) const {
     return sectionsSeen_.count(section) != 0;
 }
 
+int CSectionFile::GetSectionNames(std::vector<std::string>& names) const {
+    return CatchUtilCode([&] {
+        names.clear();
+        for (const auto& [name, keys] : sections_) {
+            if (!keys.empty()) names.push_back(name);
+        }
+        return utilcode::kOk;
+    });
+}
+
+int CSectionFile::GetSectionKeys(const std::string& section, KeyMap& keys, bool& found) const {
+    return CatchUtilCode([&] {
+        found = false;
+        const auto held = sections_.find(section);
+        if (held == sections_.end() || held->second.empty()) return utilcode::kOk;
+        keys = held->second;
+        found = true;
+        return utilcode::kOk;
+    });
+}
+
+int CSectionFile::AddKey(const std::string& section, const std::string& key,
+                         const ValueList& values) {
+    return CatchUtilCode([&] {
+        KeyMap& keys = sections_[section];
+        sectionsSeen_[section] = true;
+        if (keys.count(key) != 0) return utilcode::kSectionSemantic;
+        keys.emplace(key, values);
+        return utilcode::kOk;
+    });
+}
+
+int CSectionFile::RemoveSection(const std::string& section) {
+    return CatchUtilCode([&] {
+        sections_.erase(section);
+        sectionsSeen_.erase(section);
+        return utilcode::kOk;
+    });
+}
+
 int CSectionFile::Write(std::string& text) const {
     return CatchUtilCode([&] {
         text.clear();

@@ -44,6 +44,19 @@ class CSectionFile {
     // Whether a header of that name was read, also of a section without keys.
     bool HasSection(const std::string& section) const;
 
+    // ==== Changing the sections held (a merge of two files).
+
+    // The names of the sections that hold keys, in name order.
+    int GetSectionNames(std::vector<std::string>& names) const;
+    // found is 1, with a copy of the section's keys, when the section holds keys.
+    int GetSectionKeys(const std::string& section, KeyMap& keys, bool& found) const;
+    // Adds the key with its values, and the section when it is missing; 7 when the section
+    // holds the key already (it keeps its values).
+    int AddKey(const std::string& section, const std::string& key, const ValueList& values);
+    // Takes the section out with its keys, as if its header had never been read; 0 also when
+    // there is no such section. An enumeration under way goes on over its own copy.
+    int RemoveSection(const std::string& section);
+
     // The sections in name order as "[name]" lines followed by "key = "value","value"" lines,
     // each ending in CR LF. Conditional lines and comments are not kept.
     int Write(std::string& text) const;

@@ -26,14 +26,14 @@ int CPic::CheckInterfaceVersion() const {
 }
 
 int CPic::PrinterSpecifiesWide() {
-    wideFormFlag_ = 1;
+    WideFormFlag_ = 1;
     return PIC_E_NOT_SUPPORTED;
 }
 
 int CPic::PresetPrinterSpecifies(PicSpecifiesRecord* out, const char* name) {
     return pic::GuardPicOperation([&] {
         if (const int code = CheckInterfaceVersion()) return code;
-        wideFormFlag_ = 0;
+        WideFormFlag_ = 0;
         presetList_.reset();
         pic::RaiseIfFailed(PrinterSpecifies(out, name ? std::string(name) : std::string()));
         presetList_ = std::make_unique<CPicPresetList>(this);

@@ -189,6 +189,17 @@ class CPic {
         return true;
     }
 
+    // An item's slot in a data record and, for the items with a list, its list in a range
+    // record (no header for items 3, 6, 7 and 15). Raises CPicException(PIC_E_BAD_ARGUMENT) for
+    // an id that is not an item.
+    struct ItemLocation {
+        PicDataItem* slot;
+        pic::ItemList list;
+    };
+    static ItemLocation LocateItem(int id, PicDataRecord& data, PicRangeRecord& ranges) {
+        return {&pic::ItemSlot(id, data), pic::ItemRangeList(id, ranges)};
+    }
+
     // Source, paper and media-type tests for the preset engine: 1 or 0, and 0 when the session
     // cannot answer.
     int SourceLacksCapability14(int sourceId);
@@ -260,9 +271,20 @@ class CPic {
     int QueryFeature4Value(int* out);
 
   private:
+    // ==== Data items: steps.
+
+    // The value an item that is no longer offered falls back on in VerifyItem; available: its
+    // values on offer (positions for the quality and the margin kind), not empty.
+    int FallbackValue(int id, const std::vector<int>& available);
+
+    // ==== DEVMODE exchange and property sheet: steps.
+
+    // Refresh with mode (reapplyMode_ or replaceMode_) at 1 while it runs.
+    int RefreshInMode(int& mode);
+
     int version_ = 0;       // as given, without kIgnoredVersionBits
     int featureMask_ = 0;   // the version / 100; recomputed at each attach
-    int wideFormFlag_ = 0;  // 1 after a wide-character PrinterSpecifies
+    int WideFormFlag_ = 0;  // 1 after a wide-character PrinterSpecifies
     bool attached_ = false;
     std::unique_ptr<CPicPresetList> presetList_;  // from PICPreset_PrinterSpecifies on
     std::unique_ptr<CPicSession> session_;        // while attached

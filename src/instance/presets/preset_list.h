@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "instance/presets/preset_records.h"
@@ -30,10 +31,14 @@ class CPicPresetList {
     CPicPresetList(const CPicPresetList&) = delete;
     CPicPresetList& operator=(const CPicPresetList&) = delete;
 
-    // A selection (mode kSelection) or an unfiltered build (kUnfiltered, criteria not read):
-    // file is the caller's preset file (empty for none). The instance's data, ranges and
-    // DEVMODE are put back once the build has run, also after a failure. *count := the number
-    // of matching presets (0 on failure).
+    // A selection (mode kSelection) or an unfiltered build (kUnfiltered, criteria not read;
+    // the colour mode is read in both): file is the caller's preset file (empty for none).
+    // PIC_E_BAD_ARGUMENT for a query or file that does not do, and the presets of the last
+    // selection stay; PIC_E_PRESET_FILE when the files cannot be loaded or a preset's section is
+    // malformed. The instance's data, ranges and DEVMODE are put back once the build has run,
+    // also after a failure, and a DEVMODE that cannot be put back is the answer. After any
+    // failure past the query's checks, and after a build that finds no presets, no preset of an
+    // earlier build is left. *count := the number of matching presets (0 on failure).
     int SelectPresets(int* count, const char* file, const PicPresetQueryRecord* criteria, int mode);
     // The matching preset with that number of the last selection: 8 when there is none,
     // PIC_E_PRESET_NOT_FOUND when the number is not given.
@@ -50,7 +55,7 @@ class CPicPresetList {
     CPic& GetOwner() const { return *owner_; }
     int GetMode() const { return mode_; }
     const PicPresetQueryRecord& GetCriteria() const { return criteria_; }
-    // Item 8's value read at the start of the last selection (0 before any).
+    // Item 8's value read at the start of the last build (0 before any; also when it read 0).
     int GetCurrentColorMode() const { return currentColorMode_; }
     int IsUserPresetsOnly() const { return userPresetsOnly_; }
     int GetHeldColorMode() const { return heldColorMode_; }
@@ -59,19 +64,23 @@ class CPicPresetList {
     CPicPresetFile* GetPresetFile() const { return file_.get(); }
 
   private:
-    // The criteria's ranges and the caller's file; copies the criteria and reads the colour
-    // mode. *count := 0 first.
+    // In a selection: the criteria's ranges and the caller's file, then a copy of the criteria.
+    // In both modes the colour mode is read. *count := 0 first.
     int ValidateQuery(int* count, const char* file, const PicPresetQueryRecord* criteria);
-    // Reads the list section and every preset, and test-applies each.
+    // Reads the list section and every preset, and test-applies each. On failure neither
+    // entries nor presets are left.
     int BuildPresetList();
-    // Of the matching presets with media-type flag 1, keeps the one best.
-    void KeepBestPreset();
+    // Forgets the presets and entries of the last build.
+    void DropPresets();
+    // The first matching preset of the last selection with that position: *index.
+    // PIC_E_NOT_ATTACHED without a selection's presets, PIC_E_PRESET_NOT_FOUND.
+    int FindPresetOfIndex(int position, std::size_t* index) const;
+    // The first valid preset with that PresetID, after an unfiltered build when there are no
+    // presets: *index. The build's failure, PIC_E_PRESET_NOT_FOUND.
+    int FindPresetOfPresetID(int presetId, std::size_t* index);
     void FillPresetInfo(PicPresetInfo* out, std::size_t index) const;
     // Applies a copy of preset index for good; the instance is not put back.
     int ApplyPresetCopy(std::size_t index, int orientation);
-    // Reads the section of list entry index into out (zero-filled first); PIC_E_PRESET_FILE
-    // for a missing or malformed required key.
-    int ReadPresetSection(std::size_t index, PicPresetRecord& out);
 
     CPic* owner_;
     std::unique_ptr<CPicPresetFile> file_;
@@ -84,6 +93,15 @@ class CPicPresetList {
     std::vector<PicPresetRecord> presets_;
     int heldColorMode_ = 0;
 };
+
+// Of the matching presets with media-type flag 1 (Priority value 4), keeps the one best: the
+// first, unless a later one has a quality position no greater, a colour setting no worse
+// (2 before 3 before 1) and, at an equal colour setting, a PresetID no greater. Every other
+// preset stops matching.
+void KeepBestPreset(std::span<PicPresetRecord> presets);
+// Numbers the matching presets from 0 in the order of their PresetIDs; the others get position
+// -1. Answers how many match.
+int NumberPresets(std::span<PicPresetRecord> presets);
 
 // Applies record to the list's instance with orientation: chooses the source, sets the paper
 // and works through the preset's preference lists, then checks what took effect. In a

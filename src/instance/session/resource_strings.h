@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "instance/session/session_status.h"
 #include "platform/modules.h"
 
 // Owns the loaded module; destroying the object frees it. Answers session statuses.

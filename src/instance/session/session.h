@@ -10,6 +10,7 @@
 // empty on failure.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -107,12 +108,15 @@ class CPicSession {
     platform::PrinterHandle GetPrinter() const { return printer_; }
 
     // The model's DEVMODE: *size := its size in bytes (MVUICT_DEVMODE_SIZE); buffer, when
-    // given, receives that many bytes. 10 when the model holds none.
+    // given, receives that many bytes. 10 when the model holds none, 5 when its block says
+    // another private size than the driver's (the copy is always the 912 bytes).
     int GetSessionDevMode(DriverDevMode* buffer, int* size);
     // The same in the wide form (*size 976).
     int GetSessionDevModeW(WideDevMode* buffer, int* size);
     // Whether a caller's DEVMODE (exactly one form given) fits the session's: the same driver
-    // version and private size and, with checkName, the same device name; 5 when not.
+    // version and private size and, with checkName, the same device name (over at most 32
+    // characters, up to where both end); 5 when not. Each form is read as a whole block of its
+    // layout, so a block straight from a caller goes through SetSessionDevMode instead.
     int ValidateDevMode(const WideDevMode* wide, const DriverDevMode* ansi, bool checkName);
     // Replaces the settings by a caller's DEVMODE (only dmSize + dmDriverExtra bytes of it are
     // read), merged field by field into a model made anew from the printer. 8 when closed, 5
@@ -226,8 +230,20 @@ class CPicSession {
   private:
     // ==== Steps of opening and of the texts.
 
+    // The driver's paths and file names are read into arrays of this many characters.
+    static constexpr std::size_t kPathTextChars = 522;
+
     // Creates the resource module and loads the model's string DLL into it.
     int LoadResourceModule();
+    // A new model over devModeCopy_, reading the printer's values under the spooler's name of
+    // the printer (the block's device name only when the session has no printer). 10 when the
+    // spooler cannot name the printer.
+    int BuildModelOverCopy();
+    // One attempt to load the model's configuration data; 10 when it is not there.
+    int CheckConfigurationData();
+    // Exchanges every part with other: the model, its block, the resource module and the
+    // printer. A replacement builds its session aside and takes it over only on success.
+    void SwapParts(CPicSession& other) noexcept;
 
     // The quality scan: over every configuration item of groups 0 and 1, those that match the
     // prepared key add their quality to values_ (and in message mode set messageId_).
@@ -261,6 +277,8 @@ class CPicSession {
 
     // ==== Steps of setting item values.
 
+    int SetQualityItem(int value);
+    int SetColorAdjustItem(int item, int value);
     int SetPaperSourceItem(int sourceId);
     // pair: the custom size (length, width) for paper id 256, else null.
     int SetPaperSizeItem(const std::int32_t* pair, int paperId);
@@ -274,6 +292,8 @@ class CPicSession {
     int SetColorAdjustWord(int word);
     int LimitScaleToPage();
     int StoreCustomSize(const std::int32_t* pair);
+    // Two-sided mode 2 goes off when the current media type does not take it.
+    void ApplyMediaTypeDuplexRule();
 
     // ==== Members. Declared in this order so that the model goes before the block it works on.
 

@@ -55,6 +55,13 @@ std::int32_t Rescale(std::int32_t value, std::int32_t to, std::int32_t from) {
     return static_cast<std::int32_t>((std::int64_t{value} * to + from / 2) / from);
 }
 
+// What is left of a length after two margins: lengths and margins come from the job and the
+// configuration, so the difference is worked out in 64 bits and keeps its low 32 bits, as the
+// 32-bit fields hold it.
+std::int32_t Printable(std::int32_t length, std::int32_t near, std::int32_t far) {
+    return static_cast<std::int32_t>(std::int64_t{length} - near - far);
+}
+
 // The current media entry's resolution, x then y in dpi; false when it cannot be read.
 bool ReadMediaResolution(CSettingsModel& model, int* x, int* y) {
     std::uint8_t bytes[4] = {};
@@ -215,8 +222,8 @@ void CSettingsModel::ComputePageMetrics() {
         for (int i = 0; i < 4; ++i)
             m.DocumentMargins[i] = Dots(margins[i], i % 2 == 0 ? dx : dy);
         const std::int32_t documentPrintable[2] = {
-            m.DocumentSize[0] - m.DocumentMargins[0] - m.DocumentMargins[2],
-            m.DocumentSize[1] - m.DocumentMargins[1] - m.DocumentMargins[3]};
+            Printable(m.DocumentSize[0], m.DocumentMargins[0], m.DocumentMargins[2]),
+            Printable(m.DocumentSize[1], m.DocumentMargins[1], m.DocumentMargins[3])};
 
         std::fill(std::begin(size), std::end(size), 0);
         std::fill(std::begin(margins), std::end(margins), 0);
@@ -232,8 +239,8 @@ void CSettingsModel::ComputePageMetrics() {
         }
         m.MarginDifference = Dots(difference, dx);
         const std::int32_t physicalPrintable[2] = {
-            m.PhysicalSize[0] - m.PhysicalMargins[0] - m.PhysicalMargins[2],
-            m.PhysicalSize[1] - m.PhysicalMargins[1] - m.PhysicalMargins[3]};
+            Printable(m.PhysicalSize[0], m.PhysicalMargins[0], m.PhysicalMargins[2]),
+            Printable(m.PhysicalSize[1], m.PhysicalMargins[1], m.PhysicalMargins[3])};
         // Every layout rule divides by one of the four.
         if (documentPrintable[0] <= 0 || documentPrintable[1] <= 0 || physicalPrintable[0] <= 0 ||
             physicalPrintable[1] <= 0) {
@@ -259,9 +266,9 @@ void CSettingsModel::ComputePageMetrics() {
             m.LogicalMargins[3] = 0;
         } else {
             m.LogicalMargins[2] =
-                std::max(0, m.LogicalSize[0] - (m.PrintableSize[0] + m.LogicalMargins[0]));
+                std::max(0, Printable(m.LogicalSize[0], m.PrintableSize[0], m.LogicalMargins[0]));
             m.LogicalMargins[3] =
-                std::max(0, m.LogicalSize[1] - (m.PrintableSize[1] + m.LogicalMargins[1]));
+                std::max(0, Printable(m.LogicalSize[1], m.PrintableSize[1], m.LogicalMargins[1]));
         }
         return true;
     };

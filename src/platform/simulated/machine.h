@@ -62,5 +62,7 @@ void CreateRegistryKeyLocked(RegRoot root, std::string_view keyPath);
 bool IsDoubleByteLeadLocked(std::uint8_t byte);
 // UTF-16 text in the current code page (unmappable characters become '?').
 std::string WideToAnsiLocked(const char16_t* text);
+// ANSI text of the current code page in UTF-16.
+std::u16string AnsiToWideLocked(const char* text);
 
 }  // namespace platform::sim::detail

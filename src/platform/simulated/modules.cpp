@@ -101,6 +101,26 @@ ProcAddress FindProcLocked(Module module, const std::string* name, std::uint16_t
     return Fail(kErrorProcNotFound, ProcAddress{});
 }
 
+// String id of a module into buffer, cut to capacity - 1 characters and terminated. The image
+// holds its strings in the machine's code page; toText gives them in the form of Char.
+template <typename Char, typename ToText>
+int LoadStringLocked(Module module, std::uint32_t id, Char* buffer, int capacity, ToText toText) {
+    if (auto failure = TakeFailure(sim::Service::kModules)) return Fail(*failure, 0);
+    const LoadedModule* loaded = FindLoaded(module);
+    if (loaded == nullptr) return Fail(kErrorInvalidHandle, 0);
+    if (buffer == nullptr || capacity <= 0) return Fail(kErrorInvalidParameter, 0);
+    auto it = loaded->image->strings.find(id);
+    if (it == loaded->image->strings.end()) {
+        buffer[0] = Char{};
+        return Fail(kErrorResourceNotFound, 0);
+    }
+    const std::basic_string<Char> text = toText(it->second);
+    std::size_t count = std::min<std::size_t>(text.size(), static_cast<std::size_t>(capacity) - 1);
+    std::copy_n(text.data(), count, buffer);
+    buffer[count] = Char{};
+    return static_cast<int>(count);
+}
+
 std::uint32_t CopyDirectory(const std::string& directory, char* buffer, std::uint32_t capacity) {
     if (auto failure = TakeFailure(sim::Service::kModules)) return Fail(*failure, 0u);
     auto length = static_cast<std::uint32_t>(directory.size());
@@ -143,20 +163,14 @@ ProcAddress FindProcByOrdinal(Module module, std::uint16_t ordinal) {
 
 int LoadStringResource(Module module, std::uint32_t id, char* buffer, int capacity) {
     auto lock = Lock();
-    if (auto failure = TakeFailure(sim::Service::kModules)) return Fail(*failure, 0);
-    const LoadedModule* loaded = FindLoaded(module);
-    if (loaded == nullptr) return Fail(kErrorInvalidHandle, 0);
-    if (buffer == nullptr || capacity <= 0) return Fail(kErrorInvalidParameter, 0);
-    auto it = loaded->image->strings.find(id);
-    if (it == loaded->image->strings.end()) {
-        buffer[0] = '\0';
-        return Fail(kErrorResourceNotFound, 0);
-    }
-    std::size_t count =
-        std::min<std::size_t>(it->second.size(), static_cast<std::size_t>(capacity) - 1);
-    std::memcpy(buffer, it->second.data(), count);
-    buffer[count] = '\0';
-    return static_cast<int>(count);
+    return LoadStringLocked(module, id, buffer, capacity,
+                            [](const std::string& text) { return text; });
+}
+
+int LoadStringResourceW(Module module, std::uint32_t id, char16_t* buffer, int capacity) {
+    auto lock = Lock();
+    return LoadStringLocked(module, id, buffer, capacity,
+                            [](const std::string& text) { return AnsiToWideLocked(text.c_str()); });
 }
 
 bool FindResourceBytes(Module module, std::uint32_t type, std::uint32_t id, const void** data,

@@ -168,6 +168,12 @@ std::string WideToAnsiLocked(const char16_t* text) {
     return ansi;
 }
 
+std::u16string AnsiToWideLocked(const char* text) {
+    std::u16string wide = ToWide(text);
+    wide.pop_back();  // the terminator
+    return wide;
+}
+
 void ResetText() { Text() = TextState{}; }
 
 }  // namespace platform::sim::detail

@@ -18,6 +18,15 @@ bool IsLoaded(Module module) {
     return false;
 }
 
+// String ids are 16-bit; a wider one would alias a smaller one, so it finds nothing and leaves
+// an empty text.
+template <typename Char>
+bool IsStringId(std::uint32_t id, Char* buffer, int capacity) {
+    if (id <= 0xFFFF) return true;
+    if (buffer != nullptr && capacity > 0) buffer[0] = Char{};
+    return false;
+}
+
 }  // namespace
 
 Module LoadModule(const char* path) { return win32::ToValue(::LoadLibraryA(path)); }
@@ -44,11 +53,18 @@ ProcAddress FindProcByOrdinal(Module module, std::uint16_t ordinal) {
 }
 
 int LoadStringResource(Module module, std::uint32_t id, char* buffer, int capacity) {
-    if (id > 0xFFFF) {  // string ids are 16-bit; a wider one would alias a smaller one
-        if (buffer != nullptr && capacity > 0) buffer[0] = '\0';
+    if (!IsStringId(id, buffer, capacity)) return 0;
+    return ::LoadStringA(Native(module), id, buffer, capacity);
+}
+
+int LoadStringResourceW(Module module, std::uint32_t id, char16_t* buffer, int capacity) {
+    // With no room the system would hand out a pointer to the resource itself.
+    if (buffer == nullptr || capacity <= 0) {
+        ::SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    return ::LoadStringA(Native(module), id, buffer, capacity);
+    if (!IsStringId(id, buffer, capacity)) return 0;
+    return ::LoadStringW(Native(module), id, win32::Wide(buffer), capacity);
 }
 
 bool FindResourceBytes(Module module, std::uint32_t type, std::uint32_t id, const void** data,

@@ -63,8 +63,41 @@ bool HasRollFeedOption(CSettingsModel& model) {
            model.TestPrivateFlags364Bits(PF364::kRollOptionOff);
 }
 
+// The bytes of the types whose answer has one size and whose answer functions take no size:
+// their answer goes only into a buffer that holds it. 0 for the types that weigh the size
+// themselves and for those that answer nothing.
+int FixedAnswerSize(int type) {
+    switch (type) {
+        case 20:
+        case 21:
+            return kPathSize;
+        case 25:
+            return kPaperAndMediaSize;
+        case kKindsQuery:
+            return kKindsQuerySize;
+        case 2:
+        case 4:
+        case 6:
+        case 13:
+        case 14:
+        case 15:
+        case 18:
+        case 29:
+        case 31:
+        case 32:
+        case 33:
+        case 35:
+            return 0;
+        default:
+            return type >= 0 && type <= 34 ? kIntSize : 0;
+    }
+}
+
 int GetOption(PrintPropertiesRecord& record, CSettingsModel& model, int type, int kind, void* out,
               int size) {
+    // A buffer smaller than the answer is never written past (the size is answered all the
+    // same); the kinds query does not read the type from it either.
+    if (size < FixedAnswerSize(type)) out = nullptr;
     const int selection = record.RotationSelection;
     switch (type) {
         case 0:

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "foundation/simulated_machine.h"
 
@@ -183,6 +184,46 @@ TEST_F(SectionFileTest, WriteQuotesEveryValueAndReadsBackTheSame) {
     ASSERT_EQ(reread.GetValue("B", "k", values, found), 0);
     EXPECT_THAT(values, ElementsAre("say \"hi\"", "2"));
     EXPECT_EQ(CSectionFile::QuoteValue(""), "\"\"");
+}
+
+TEST_F(SectionFileTest, SectionsAreListedCopiedExtendedAndTakenOut) {
+    ASSERT_EQ(Parse("[b]\nk=1\n[Empty]\n[A]\nz=2\ny=3,4\n"), 0);
+    std::vector<std::string> names;
+    ASSERT_EQ(file_.GetSectionNames(names), 0);
+    EXPECT_THAT(names, ElementsAre("A", "b"));  // byte-wise order; no section without keys
+
+    CSectionFile::KeyMap keys;
+    bool found = true;
+    ASSERT_EQ(file_.GetSectionKeys("Empty", keys, found), 0);
+    EXPECT_FALSE(found);
+    ASSERT_EQ(file_.GetSectionKeys("A", keys, found), 0);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(keys, (CSectionFile::KeyMap{{"y", {"3", "4"}}, {"z", {"2"}}}));
+
+    // A key that is there keeps its values; a new one lands in its place of the key order.
+    EXPECT_EQ(file_.AddKey("A", "z", {"9"}), 7);
+    EXPECT_THAT(Get("A", "z"), ElementsAre("2"));
+    EXPECT_EQ(file_.AddKey("A", "x", {}), 0);
+    EXPECT_EQ(file_.AddKey("New", "k", {"5"}), 0);
+    EXPECT_THAT(Get("A", "x"), IsEmpty());
+    EXPECT_THAT(Get("New", "k"), ElementsAre("5"));
+    EXPECT_TRUE(file_.HasSection("New"));
+    std::string key;
+    Values values;
+    bool last = false;
+    ASSERT_EQ(file_.BeginSection("A", found), 0);
+    ASSERT_EQ(file_.NextEntry(key, values, last), 0);
+    EXPECT_EQ(key, "x");
+
+    EXPECT_EQ(file_.RemoveSection("A"), 0);
+    EXPECT_EQ(file_.RemoveSection("Missing"), 0);
+    EXPECT_THAT(Get("A", "y"), ElementsAre("<absent>"));
+    EXPECT_FALSE(file_.HasSection("A"));
+    ASSERT_EQ(file_.GetSectionNames(names), 0);
+    EXPECT_THAT(names, ElementsAre("New", "b"));
+    // The enumeration started before goes on over its copy.
+    ASSERT_EQ(file_.NextEntry(key, values, last), 0);
+    EXPECT_EQ(key, "y");
 }
 
 TEST_F(SectionFileTest, DoubleByteCharactersAreKeptTogether) {

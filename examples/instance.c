@@ -26,7 +26,10 @@ static void PrintOffered(PicHandle* instance, const char* title, int list,
         /* The quality's entries carry positions, which PIC_GetString takes as they are; not
          * every choice has a name. */
         Name(instance, list, entries[i].Value, text);
-        printf(" %s;", text[0] ? text : "(no name)");
+        if (text[0])
+            printf(" %s;", text);
+        else
+            printf(" %d (no name);", entries[i].Value);
     }
     printf("\n");
 }

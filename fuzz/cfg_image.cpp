@@ -46,6 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::sim::PutFile(model.cfgPath, input.Rest());
     AskEverything(model);
     AskAgainFromTheCache(model);
-    fuzzing::RequireNoOpenHandles();
+    fuzzing::EndRun();
     return 0;
 }

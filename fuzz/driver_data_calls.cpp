@@ -73,6 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
-    fuzzing::RequireNoOpenHandles();
+    fuzzing::EndRun();
     return 0;
 }

@@ -168,6 +168,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         UseStructures(handle, input);
         ReleasePrintProperties(handle);
     }
-    fuzzing::RequireNoOpenHandles();
+    fuzzing::EndRun();
     return 0;
 }

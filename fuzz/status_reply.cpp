@@ -76,6 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Parse(reply, layout, owner.Get());
         Parse(reply, layout, owner.Get());
     }
-    fuzzing::RequireNoOpenHandles();
+    fuzzing::EndRun();
     return 0;
 }

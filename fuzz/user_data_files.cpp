@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "model/settings/settings_model.h"
 #include "model/userdata/ucf_format.h"
@@ -20,8 +21,17 @@ namespace {
 
 using fuzzing::FuzzInput;
 
-// Every stored index and the first one past them.
-constexpr int kPastTheEnd = 1;
+// The indexes a run visits of a store holding count records: the first few, the last and the
+// first past the end, so that a file claiming many records stays quick.
+constexpr std::uint32_t kFirstFew = 8;
+std::vector<int> Indexes(std::uint32_t count) {
+    std::vector<int> indexes;
+    for (std::uint32_t index = 0; index < count && index < kFirstFew; ++index)
+        indexes.push_back(static_cast<int>(index));
+    if (count > kFirstFew) indexes.push_back(static_cast<int>(count - 1));
+    indexes.push_back(static_cast<int>(count));
+    return indexes;
+}
 constexpr std::size_t kTextChars = 300;
 
 // A text from the input, cut at the array and terminated.
@@ -72,9 +82,9 @@ void UseUserSettings(CSettingsModel& model, FuzzInput& input) {
     int papers = 0;
     model.GetUserSettingCount(&settings);
     model.GetUserPaperCount(&papers);
-    for (int index = 0; index < settings + kPastTheEnd; ++index)
+    for (int index : Indexes(static_cast<std::uint32_t>(settings)))
         ReadUserSetting(model, index);
-    for (int index = 0; index < papers + kPastTheEnd; ++index)
+    for (int index : Indexes(static_cast<std::uint32_t>(papers)))
         ReadUserPaper(model, index);
 
     // A user paper selected as the job's paper, and a stored setting loaded as the job.
@@ -111,7 +121,7 @@ void UseUserSettings(CSettingsModel& model, FuzzInput& input) {
     model.CUserSettingsFile::Save(1);
     model.Reload();
     model.GetUserSettingCount(&settings);
-    for (int index = 0; index < settings + kPastTheEnd; ++index)
+    for (int index : Indexes(static_cast<std::uint32_t>(settings)))
         ReadUserSetting(model, index);
 }
 
@@ -151,9 +161,9 @@ void UseWatermarks(CSettingsModel& model, FuzzInput& input) {
     model.GetFixedCount(&value);
     model.GetAddedCount(&value);
     model.GetAddedCapacity(&value);
-    for (std::uint32_t index = 0; index < total + kPastTheEnd; ++index) {
-        ReadWatermark(model, static_cast<int>(index));
-        SelectWatermark(model, static_cast<int>(index));
+    for (int index : Indexes(total)) {
+        ReadWatermark(model, index);
+        SelectWatermark(model, index);
     }
 
     // Changes, saved and read back.
@@ -174,8 +184,8 @@ void UseWatermarks(CSettingsModel& model, FuzzInput& input) {
     model.CWatermarkFile::Save();
     model.CWatermarkFile::Load();
     model.GetWatermarkCount(&total);
-    for (std::uint32_t at = 0; at < total + kPastTheEnd; ++at)
-        SelectWatermark(model, static_cast<int>(at));
+    for (int at : Indexes(total))
+        SelectWatermark(model, at);
 }
 
 }  // namespace
@@ -209,6 +219,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
-    fuzzing::RequireNoOpenHandles();
+    fuzzing::EndRun();
     return 0;
 }

@@ -46,13 +46,15 @@ bool GiveUserDataRoom(const SampleModel& model) {
     return true;
 }
 
-void RequireNoOpenHandles() {
+void EndRun() {
     const std::vector<std::string> open = platform::sim::OpenHandles();
-    if (open.empty()) return;
-    std::fprintf(stderr, "handles left open by the library:\n");
-    for (const std::string& handle : open)
-        std::fprintf(stderr, "  %s\n", handle.c_str());
-    std::abort();
+    if (!open.empty()) {
+        std::fprintf(stderr, "handles left open by the library:\n");
+        for (const std::string& handle : open)
+            std::fprintf(stderr, "  %s\n", handle.c_str());
+        std::abort();
+    }
+    platform::sim::Reset();
 }
 
 CallerBuffer::CallerBuffer(std::size_t size, std::uint8_t fill)

@@ -31,9 +31,10 @@ inline constexpr std::uint16_t kUserSettingRoom = 4;
 inline constexpr std::uint16_t kUserPaperRoom = 4;
 bool GiveUserDataRoom(const SampleModel& model);
 
-// Ends the run with a report when the library left a file, key, module, printer, mutex, lookup
-// handle or global block open: a handle that outlives every owner is a leak.
-void RequireNoOpenHandles();
+// Ends an input's run: with a report and an abort when the library left a file, key, module,
+// printer, mutex, lookup handle or global block open (a handle that outlives every owner is a
+// leak), else by dropping the machine, so that the run frees all it allocated.
+void EndRun();
 
 // Caller memory of exactly the size asked, so that the sanitizer catches a byte written or read
 // past it; zero size gives a valid pointer to no bytes.

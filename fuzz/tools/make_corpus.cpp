@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,12 @@ void AppendValue(Bytes& bytes, const T& value) {
     Append(bytes, &value, sizeof value);
 }
 void AppendText(Bytes& bytes, std::string_view text) { Append(bytes, text.data(), text.size()); }
+// Bytes of no meaning, the same on every run.
+void AppendNoise(Bytes& bytes, std::size_t count) {
+    std::mt19937 generator(20240601);
+    for (std::size_t i = 0; i < count; ++i)
+        bytes.push_back(static_cast<std::uint8_t>(generator()));
+}
 // A part the target reads after its 16-bit length.
 void AppendSized(Bytes& bytes, const Bytes& part) {
     AppendValue(bytes, static_cast<std::uint16_t>(part.size()));
@@ -116,6 +123,11 @@ void PrintPropertiesSeeds(const fs::path& directory) {
         AppendSized(seed, JobFile(DefaultJob(job.model, job.arrange), job.offset));
         Write(directory, job.name, seed);
     }
+    // Questions of every kind, so that the later ones are there to be changed from the start.
+    Bytes seed;
+    AppendSized(seed, JobFile(DefaultJob(kDesk), 12));
+    AppendNoise(seed, 4000);
+    Write(directory, "desk_any_questions", seed);
 }
 
 // ---- status_reply: how the reply begins, the ink layout, the reply.
@@ -207,10 +219,18 @@ Bytes DeskUserSettingsFile() {
 }
 
 void UserDataSeeds(const fs::path& directory) {
-    Write(directory, "desk_user_settings", UserDataSeed(kDesk, false, DeskUserSettingsFile()));
+    const Bytes settings = DeskUserSettingsFile();
+    Write(directory, "desk_user_settings", UserDataSeed(kDesk, false, settings));
+    Bytes changes = UserDataSeed(kDesk, false, settings);
+    AppendNoise(changes, 1000);
+    Write(directory, "desk_user_settings_changed", changes);
     for (const sample::PrinterModel& model : sample::SampleModels()) {
-        for (const sample::DriverFile& file : model.windowsFiles)
+        for (const sample::DriverFile& file : model.windowsFiles) {
             Write(directory, "desk_watermarks", UserDataSeed(kDesk, true, file.bytes));
+            changes = UserDataSeed(kDesk, true, file.bytes);
+            AppendNoise(changes, 1000);
+            Write(directory, "desk_watermarks_changed", changes);
+        }
     }
 }
 
@@ -253,7 +273,7 @@ class Calls {
         argument.push_back(static_cast<std::uint8_t>(released));
         return Add(MVDD_ID_JOB_STRUCT, fuzzing::DataCall::kGet, argument);
     }
-    const Bytes& Bytes_() const { return bytes_; }
+    const Bytes& Seed() const { return bytes_; }
 
   private:
     Bytes bytes_;
@@ -268,7 +288,7 @@ void DriverDataSeeds(const fs::path& directory) {
             calls.Add(dataId, DataCall::kGet);
         }
         const char* names[] = {"desk_every_get", "roll_every_get", "large_every_get"};
-        Write(directory, names[model], calls.Bytes_());
+        Write(directory, names[model], calls.Seed());
     }
 
     Calls desk(kDesk, true);
@@ -286,7 +306,7 @@ void DriverDataSeeds(const fs::path& directory) {
         .JobStruct(MVDD_JOB_COMMAND, MVDD_JOB_OP_BUILD)
         .JobStruct(MVDD_JOB_PATH, MVDD_JOB_OP_BUILD)
         .JobStruct(MVDD_JOB_LAYOUT, MVDD_JOB_OP_RELEASE, MVDD_JOB_LAYOUT);
-    Write(directory, "desk_changes", desk.Bytes_());
+    Write(directory, "desk_changes", desk.Seed());
 
     Calls large(kLarge, true);
     large.Add(MVDD_ID_PAPER_SOURCE, DataCall::kRange)
@@ -297,7 +317,7 @@ void DriverDataSeeds(const fs::path& directory) {
         .Add(MVDD_ID_PRINT_MODE, DataCall::kRange)
         .Add(MVDD_ID_COLOR_MANAGEMENT_MODE, DataCall::kRange)
         .JobStruct(MVDD_JOB_PATH, MVDD_JOB_OP_BUILD);
-    Write(directory, "large_changes", large.Bytes_());
+    Write(directory, "large_changes", large.Seed());
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
  *
  * Get_ReplayOption and Set_ReplayOption answer the size in bytes of the answer or input of the
  * type and kind, also when the buffer is null or too small, so that a caller can ask first and
- * allocate then; the answer is written only when the buffer is given and the size suffices.
+ * allocate then; the answer is written only when the buffer is given and the size suffices,
+ * and an input is read only when its size holds what the type reads.
  * Page placements of a poster answer a negative size: its absolute value is the size needed.
  */
 #ifndef MVUICT_PRINTPROPS_H

@@ -185,7 +185,9 @@ void AddQualityItems(CfgModel& model, const cfg::MediaRecord& media,
             cfg::CfgItemRecord item = Item(quality.id, media.MediaTypeId, media.Id, colorMode,
                                            static_cast<std::uint32_t>(media.Flags16));
             item.Word2 = quality.level;
-            item.Word16 = static_cast<std::uint16_t>(quality.level + 1);
+            // Loading an item copies its words 16 and 18 into the colour-management mode and
+            // the print mode: both 0, which every medium here offers in every colour mode.
+            item.Word16 = 0;
             if (quality.photo) item.Flags112 = Mask32(ItemFlags112::kSearchCandidate);
             model.itemGroups[1].push_back(item);
         }

@@ -35,6 +35,11 @@ class AttachTest : public InstanceModelTest {
         }
         return true;
     }
+    // Other configuration data for the model, as a new installation of its driver leaves it.
+    void Reinstall(const sample::CfgModel& model) {
+        platform::sim::RemoveRegistryKey(platform::RegRoot::kLocalMachine, kCacheKey);
+        Start(model);
+    }
     // Whether the instance still answers as attached.
     static int DevModeSize(PicHandle* handle) {
         int size = 0;
@@ -86,23 +91,26 @@ TEST_F(AttachTest, TheVersionChoosesTheFeatures) {
     Start(SmallModel());
     struct Row {
         int version;
+        int mask;
         int flags;
     };
     const Row rows[] = {
-        {100, 0},  // plain
-        {200, PIC_SPECIFIES_EXTENDED_COLOR},
-        {300, 0},  // the plain bit suppresses the others
-        {900, 0},
-        {1200, PIC_SPECIFIES_4_VALUE | PIC_SPECIFIES_EXTENSION},
-        {1400, PIC_SPECIFIES_EXTENDED_COLOR | PIC_SPECIFIES_4_VALUE | PIC_SPECIFIES_EXTENSION},
+        {100, 1, 0},  // plain
+        {200, 2, PIC_SPECIFIES_EXTENDED_COLOR},
+        {300, 3, 0},  // the plain bit suppresses the others
+        {900, 9, 0},
+        {1200, 12, PIC_SPECIFIES_4_VALUE | PIC_SPECIFIES_EXTENSION},
+        {1400, 14, PIC_SPECIFIES_EXTENDED_COLOR | PIC_SPECIFIES_4_VALUE | PIC_SPECIFIES_EXTENSION},
         // The ignored bits count for neither the check nor the features.
-        {1400 | 0x02000000,
+        {1400 | 0x02000000, 14,
          PIC_SPECIFIES_EXTENDED_COLOR | PIC_SPECIFIES_4_VALUE | PIC_SPECIFIES_EXTENSION},
+        {1200 | 0x10000000 | 0x20000000, 12, PIC_SPECIFIES_4_VALUE | PIC_SPECIFIES_EXTENSION},
     };
     for (const Row& row : rows) {
         PicHandle* handle = Create(row.version);
         PicSpecifiesRecord record{};
         ASSERT_EQ(Attach(handle, kPrinter, &record), PIC_OK) << row.version;
+        EXPECT_EQ(Instance(handle).GetFeatureMask(), row.mask) << row.version;
         EXPECT_EQ(record.Flags, row.flags) << row.version;
         const PicCallbackRecord* callback = CallbackOf(record);
         if ((row.flags & PIC_SPECIFIES_EXTENSION) != 0) {
@@ -238,6 +246,35 @@ TEST_F(AttachTest, TheSameNameKeepsTheAttachmentAndItsRecords) {
     // The default printer is the same one, but an empty name always attaches anew.
     ASSERT_EQ(Attach(handle, "", &second), PIC_OK);
     EXPECT_NE(instance.GetDataRecord().Copies.Value, 77);
+}
+
+TEST_F(AttachTest, TheSameNameOverAnotherDriverIdAttachesAnew) {
+    sample::CfgModel model = SmallModel();
+    model.header.InkKeyMask = 0x0F;  // the driver id is the ink key 1 2 3 4
+    Start(model);
+    PicHandle* handle = Create();
+    PicSpecifiesRecord record{};
+    ASSERT_EQ(Attach(handle, kPrinter, &record), PIC_OK);
+    CPic& instance = Instance(handle);
+    PicDataRecord data = instance.GetDataRecord();
+    data.Copies.Value = 77;
+    instance.SetDataRecord(data);
+
+    // The driver is replaced under the same printer, its configuration cache with it.
+    model.inkSets = {sample::InkSet({5, 6, 7, 8})};
+    Reinstall(model);
+    ASSERT_EQ(Attach(handle, kPrinter, &record), PIC_OK);
+    EXPECT_NE(instance.GetDataRecord().Copies.Value, 77);
+
+    // The new driver cannot be served: the attach it needed fails and detaches.
+    instance.SetDataRecord(data);
+    model.inkSets = {sample::InkSet({1, 2, 3, 4})};
+    model.header.Byte121 = 3;
+    Reinstall(model);
+    std::memset(&record, 0xAB, sizeof record);
+    EXPECT_EQ(Attach(handle, kPrinter, &record), PIC_E_SYSTEM);
+    EXPECT_EQ(record.Fixed0, static_cast<std::int32_t>(0xABABABABu));
+    EXPECT_EQ(DevModeSize(handle), -PIC_E_NOT_ATTACHED);
 }
 
 TEST_F(AttachTest, AFailedAttachLeavesTheInstanceDetached) {

@@ -5,6 +5,7 @@
 
 #include "instance/exports/entry_frames.h"
 #include "instance/object/pic.h"
+#include "instance/session/session.h"
 #include "instance_fixture.h"
 #include "model/devmode/devmode_flags.h"
 #include "mvuict/devmode.h"
@@ -109,6 +110,80 @@ TEST_F(DevModeExchangeTest, SetToDriverRunsTheSettingsThroughTheRulesAgain) {
     ASSERT_EQ(PIC_SetToDriver(handle_), PIC_OK);
     // The settings went through the rules when the session opened: nothing is left to change.
     EXPECT_TRUE(Same(Read(), before));
+}
+
+// The desk printer, whose quality list lets item 10 be verified.
+class DeskDevModeExchangeTest : public SampleInstanceTest {
+  protected:
+    void SetUp() override {
+        SampleInstanceTest::SetUp();
+        handle_ = Create(100);
+        PicSpecifiesRecord record{};
+        ASSERT_EQ(PIC_PrinterSpecifies(handle_, &record, kDeskPrinter), PIC_OK);
+    }
+
+    DriverDevMode Read() {
+        DriverDevMode devMode{};
+        int size = 0;
+        EXPECT_EQ(PIC_GetDevMode(handle_, &devMode, &size), PIC_OK);
+        return devMode;
+    }
+    PicDataRecord Data() {
+        PicDataRecord data{};
+        char message[PIC_MESSAGE_CHARS];
+        EXPECT_EQ(PIC_GetData(handle_, message, &data), PIC_OK);
+        return data;
+    }
+    // Sets one item, held or not.
+    int Set(int id, int value, int hold) {
+        PicDataRecord request = Data();
+        for (int item = 1; item <= PIC_ITEM_COUNT; ++item)
+            pic::ItemSlot(item, request).SetFlag = 0;
+        PicDataItem& slot = pic::ItemSlot(id, request);
+        slot.Value = value;
+        slot.SetFlag = 1;
+        slot.HoldFlag = hold;
+        char message[PIC_MESSAGE_CHARS];
+        return PIC_SetData(handle_, message, &request);
+    }
+
+    PicHandle* handle_ = nullptr;
+};
+
+TEST_F(DeskDevModeExchangeTest, TheBlockJustReadLeavesEveryItemButTheQuality) {
+    ASSERT_EQ(Set(PIC_ITEM_PAPER_SIZE, 11, 0), PIC_OK);
+    ASSERT_EQ(Set(PIC_ITEM_COPIES, 3, 1), PIC_OK);
+    // A refresh of the same settings marks every item unchanged and keeps the quality.
+    ASSERT_EQ(PIC_SetToDriver(handle_), PIC_OK);
+    const PicDataRecord before = Data();
+    ASSERT_NE(before.Quality.Value, PIC_VALUE_NONE);
+
+    const DriverDevMode devMode = Read();
+    ASSERT_EQ(PIC_SetDevMode(handle_, &devMode), PIC_OK);
+    PicDataRecord after = Data();
+    // The quality is known again only once the driver's rules have run over a request.
+    EXPECT_EQ(after.Quality.Value, PIC_VALUE_NONE);
+    after.Quality.Value = before.Quality.Value;
+    EXPECT_EQ(std::memcmp(&after, &before, sizeof after), 0);
+}
+
+TEST_F(DeskDevModeExchangeTest, SetToDriverBringsTheValuesInStepAndHeldItemsKeepTheirs) {
+    ASSERT_EQ(Set(PIC_ITEM_COPIES, 2, 1), PIC_OK);
+    // The settings change behind the instance's record.
+    DriverDevMode changed = Read();
+    changed.dmCopies = 5;
+    changed.dmOrientation = PIC_ORIENTATION_LANDSCAPE;
+    changed.dmFields |= devmode::DmFields::kCopies | devmode::DmFields::kOrientation;
+    ASSERT_EQ(pic::InstanceOf(handle_)->GetSession().SetSessionDevMode(&changed, true),
+              sessionstatus::kOk);
+    ASSERT_EQ(Data().Orientation.Value, PIC_ORIENTATION_PORTRAIT);
+
+    ASSERT_EQ(PIC_SetToDriver(handle_), PIC_OK);
+    const PicDataRecord data = Data();
+    EXPECT_EQ(data.Orientation.Value, PIC_ORIENTATION_LANDSCAPE);
+    EXPECT_EQ(data.Copies.Value, 2);
+    EXPECT_EQ(data.Copies.HoldFlag, 1);
+    EXPECT_EQ(Read().dmCopies, 5);
 }
 
 }  // namespace

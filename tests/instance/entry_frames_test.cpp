@@ -199,6 +199,10 @@ TEST_F(EntryFrameTest, PresetCallsNeedAPresetInstanceAndItsList) {
     for (const NamedCall& call : PresetCalls(args_))
         EXPECT_EQ(call.call(plain), PIC_E_NOT_SUPPORTED) << call.name;
     EXPECT_EQ(PICPreset_PrinterSpecifies(plain, &args_.specifies, ""), PIC_E_NOT_SUPPORTED);
+    // The kind that PIC_CreateInstance writes is refused, not every kind but the preset one.
+    PicHandle unmarked{PIC_KIND_NONE, Instance(plain)};
+    for (const NamedCall& call : PresetCalls(args_))
+        EXPECT_EQ(call.call(&unmarked), PIC_E_NOT_ATTACHED) << call.name;
 
     // No preset list yet: that is answered before the version.
     for (const int version : {300, 250}) {

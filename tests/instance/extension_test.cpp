@@ -79,9 +79,14 @@ TEST_F(ExtensionTest, WithoutAnExtensionDllOrASessionThereIsNoPath) {
     PicCallbackRecord* callback = AttachWithCallback(handle);
     ASSERT_NE(callback, nullptr);
 
-    // A failed attach detaches: the callback record stays, the session does not.
+    PicExtensionPath* path = nullptr;
+    ASSERT_EQ(Call(*callback, &path), PIC_OK);
+
+    // A failed attach detaches: the callback record stays, the session and the path text do
+    // not.
     PicSpecifiesRecord record{};
     ASSERT_EQ(PIC_PrinterSpecifies(handle, &record, "No Such Printer"), PIC_E_SYSTEM);
+    EXPECT_EQ(path->Path, nullptr);
     PicExtensionPath* out = nullptr;
     EXPECT_EQ(Call(*callback, &out), PIC_E_NOT_ATTACHED);
     EXPECT_EQ(out, nullptr);

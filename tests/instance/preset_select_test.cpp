@@ -257,4 +257,70 @@ TEST_F(PresetSelection, ARestoreThatFailsIsReported) {
     EXPECT_EQ(std::memcmp(&after, &before, sizeof before), 0);
 }
 
+// The model of PresetModelTest with a second media type, of id 1, whose two base qualities are
+// positions 1 and 2 of the quality list.
+class PresetBestModelTest : public PresetModelTest {
+  protected:
+    static sample::CfgModel BestModel() {
+        sample::CfgModel model = PresetModel();
+        model.mediaTypes.push_back(sample::MediaType(1, 2, 0xFFFFFFFFu));
+        model.media.push_back(sample::Media(2, 1, 0xFFFFFFFFu, cfg::MediaColorModes::kMode1));
+        cfg::CfgItemRecord first = sample::Item(2, 1, 2, 1, 0xFFFFFFFFu);
+        first.Word2 = 1;  // quality level
+        cfg::CfgItemRecord second = sample::Item(3, 1, 2, 1, 0xFFFFFFFFu);
+        second.Word2 = 2;
+        model.itemGroups[1].push_back(first);
+        model.itemGroups[1].push_back(second);
+        return model;
+    }
+    static PicPresetQueryRecord Best() {
+        PicPresetQueryRecord query = Any();
+        query.PresetType = PIC_PRESET_TYPE_BEST;
+        return query;
+    }
+};
+
+TEST_F(PresetBestModelTest, TheOneBestPresetIsChosenFromWhatItsApplicationReadBack) {
+    // Priority 10 reads back quality position 1, 11 position 2; MediaID 257 is never the best.
+    // The list goes in key order: 10 before 3 before 5.
+    const struct {
+        std::vector<std::pair<int, Keys>> presets;
+        std::vector<int> best;
+    } rows[] = {
+        // The first best keeps its place against a later one of a higher quality position.
+        {{{10, {{"MediaID", "1"}}}, {3, {{"MediaID", "1"}, {"Priority", "11"}}}, {5, {}}}, {10}},
+        // At an equal quality position the smaller PresetID wins.
+        {{{10, {{"MediaID", "1"}, {"Priority", "11"}}},
+          {3, {{"MediaID", "1"}, {"Priority", "11"}}},
+          {5, {}}},
+         {3}},
+        // Only media type 1 is considered: presets that match otherwise give no best.
+        {{{10, {}}, {3, {}}}, {}},
+    };
+    PicHandle* handle = StartWithPresets(BestModel(), rows[0].presets);
+    for (const auto& row : rows) {
+        platform::sim::PutFile(kDriverPresetFile, PresetFileText(row.presets));
+        EXPECT_EQ(Select(handle).size(), row.presets.size());
+        EXPECT_EQ(Select(handle, Best()), row.best);  // at position 0, the only one
+    }
+    // Another criterion leaves no best candidate: no preset matches.
+    PicPresetQueryRecord monochrome = Best();
+    monochrome.ColorSetting = 2;
+    platform::sim::PutFile(kDriverPresetFile, PresetFileText(rows[0].presets));
+    EXPECT_THAT(Select(handle, monochrome), ElementsAre());
+}
+
+TEST_F(PresetModelTest, ADriverWithoutPresetsAndNoCallersFileSelectsNone) {
+    Start(PresetModel());
+    PutVif("[ExportAPI]\n");
+    PicHandle* handle = AttachTo(Create(300, true), kPrinter);
+    int count = -1;
+    const PicPresetQueryRecord query = Any();
+    EXPECT_EQ(PICPreset_SelectPreset(handle, &count, "", &query), PIC_OK);
+    EXPECT_EQ(count, 0);
+    PicPresetInfo info{};
+    EXPECT_EQ(PICPreset_GetPresetOfIndex(handle, &info, 0), PIC_E_NOT_ATTACHED);
+    EXPECT_EQ(FindById(handle, 1), PIC_E_PRESET_NOT_FOUND);
+}
+
 }  // namespace

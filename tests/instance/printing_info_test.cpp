@@ -80,6 +80,54 @@ TEST_F(PrintingInfoTest, ARollFeedSourceHasCapability14) {
     EXPECT_EQ(Info(Attach(model)).SourceCapability14, 1);
 }
 
+// Margins of 36, 72, 108 and 144/360 inch on A4, printed at 720 by 1440 dpi: the logical page
+// is at 720 by 720 dpi, so that the origin shows which margin and which resolution went where.
+TEST_F(PrintingInfoTest, ThePageOriginGoesToDeviceDotsWithItsComponentsExchanged) {
+    sample::CfgModel model = SmallModel();
+    model.margins = {sample::Margins(36, 72, 108, 144)};
+    model.sources[0].Dword48 = 3060;  // wider than A4: the margins are kept
+    // x then y, 16 bits each.
+    const std::uint8_t resolution[4] = {720 & 0xFF, 720 >> 8, 1440 & 0xFF, 1440 >> 8};
+    std::memcpy(model.media[0].Bytes32, resolution, sizeof resolution);
+    std::memcpy(model.media[0].Bytes36, resolution, sizeof resolution);
+    PicHandle* handle = Attach(model);
+
+    struct Row {
+        int orientation;
+        std::int16_t second;  // offset 44
+        std::int16_t first;   // offset 46
+        std::int32_t device[2];
+    };
+    // Portrait: {left, top} exchanged, top 144 * 1440 / 720 and left 72 * 720 / 720. Landscape:
+    // {top, right} exchanged, right 216 * 720 / 720 and top 144 * 1440 / 720.
+    for (const Row& row : {Row{PIC_ORIENTATION_PORTRAIT, 72, 288, {1440, 720}},
+                           Row{PIC_ORIENTATION_LANDSCAPE, 288, 216, {720, 1440}}}) {
+        DriverDevMode devMode = Read(handle);
+        devMode.dmOrientation = static_cast<std::int16_t>(row.orientation);
+        devMode.dmFields |= devmode::DmFields::kOrientation;
+        ASSERT_EQ(PIC_SetDevMode(handle, &devMode), PIC_OK);
+        devMode = Read(handle);
+        const CDevModeAccessor fields(&devMode);
+        std::int32_t margins[4];
+        std::int32_t logical[2];
+        fields.GetLogicalPageMargins(margins);
+        fields.GetLogicalResolution(logical);
+        ASSERT_EQ(margins[0], 72);
+        ASSERT_EQ(margins[1], 144);
+        ASSERT_EQ(margins[2], 216);
+        ASSERT_EQ(logical[0], 720);
+        ASSERT_EQ(logical[1], 720);
+
+        const PicPrintingInfo info = Info(handle);
+        EXPECT_EQ(info.PageOriginSecond, row.second) << row.orientation;
+        EXPECT_EQ(info.PageOriginFirst, row.first) << row.orientation;
+        EXPECT_EQ(info.DeviceResolution[0], row.device[0]) << row.orientation;
+        EXPECT_EQ(info.DeviceResolution[1], row.device[1]) << row.orientation;
+        EXPECT_EQ(info.RollLayoutOffset[0], 0);
+        EXPECT_EQ(info.RollLayoutOffset[1], 0);
+    }
+}
+
 // The desk printer's page metrics, on A4.
 TEST_F(SamplePrintingInfoTest, PortraitExchangesThePairsAndLandscapeKeepsThem) {
     PicHandle* handle = Create(1400);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "instance/object/pic.h"
 #include "instance_fixture.h"
 #include "model/devmode/devmode_flags.h"
 #include "mvuict/devmode.h"
@@ -171,6 +172,37 @@ TEST_F(PropertySheetTest, AHeldItemIsImposedAgainOnTheChoice) {
     EXPECT_EQ(data.Copies.Status, PIC_STATUS_UNCHANGED);
     EXPECT_EQ(Read().dmCopies, 2);
     EXPECT_EQ(data.Orientation.Value, PIC_ORIENTATION_LANDSCAPE);
+}
+
+TEST_F(PropertySheetTest, AHeldItemThatCannotBeImposedAgainKeepsTheChoiceAndIsMarked) {
+    // Legal is a paper of the sheet feeder and the manual feed, not of the borderless feeder.
+    constexpr int kLegal = 5;
+    constexpr int kBorderlessFeeder = 270;
+    PicDataRecord request{};
+    for (int id = 1; id <= PIC_ITEM_COUNT; ++id)
+        pic::ItemSlot(id, request).Value = PIC_VALUE_NONE;
+    request.PaperSize.Value = kLegal;
+    request.PaperSize.SetFlag = 1;
+    request.PaperSize.HoldFlag = 1;
+    char message[PIC_MESSAGE_CHARS];
+    ASSERT_EQ(PIC_SetData(handle_, message, &request), PIC_OK);
+    ASSERT_EQ(Read().dmPaperSize, kLegal);
+
+    driver_.choose = [](DriverDevMode& devMode) {
+        devMode.dmDefaultSource = kBorderlessFeeder;
+        devMode.dmFields |= devmode::DmFields::kDefaultSource;
+    };
+    int outcome = 0;
+    ASSERT_EQ(PIC_PrintDialog(handle_, &outcome), PIC_OK);
+    EXPECT_EQ(outcome, PIC_DIALOG_APPLIED);
+    const DriverDevMode chosen = Read();
+    EXPECT_EQ(chosen.dmDefaultSource, kBorderlessFeeder);
+    EXPECT_NE(chosen.dmPaperSize, kLegal);
+    const PicDataRecord data = Data();
+    EXPECT_EQ(data.PaperSource.Value, kBorderlessFeeder);
+    EXPECT_EQ(data.PaperSize.Value, kLegal);
+    EXPECT_EQ(data.PaperSize.HoldFlag, 1);
+    EXPECT_EQ(data.PaperSize.Status, PIC_STATUS_FAILED);
 }
 
 TEST_F(PropertySheetTest, CancelLeavesTheItemValues) {

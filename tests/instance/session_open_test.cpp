@@ -157,6 +157,28 @@ TEST_F(SessionTest, WhatAFailedOpenMadeStaysUntilTheSessionIsClosed) {
     EXPECT_EQ(session.OpenFromDevMode(nullptr, Printer()), kOk);
 }
 
+TEST_F(SessionTest, ADriverThatNamesNoStringDllCannotBeOpened) {
+    Start(SmallModel());
+    // Two more printers of the model: one whose driver names the fixture's files, and one
+    // whose driver leaves the string DLL out.
+    AddModelPrinter("PRN3");
+    platform::sim::RegisterLookup("PRN4", kModel, PrinterLookup());
+    platform::sim::AddPrinter("PRN4", kModel, "FILE:");
+    const platform::UniquePrinter named(platform::OpenPrinter("PRN3"));
+    const platform::UniquePrinter unnamed(platform::OpenPrinter("PRN4"));
+    ASSERT_TRUE(named && unnamed);
+    CPicSession& control = NewSession();
+    EXPECT_EQ(control.OpenFromDevMode(nullptr, named.Get()), kOk);
+    control.CloseSession();
+
+    CPicSession& session = NewSession();
+    EXPECT_EQ(session.OpenFromDevMode(nullptr, unnamed.Get()), kQueryFailed);
+    std::string text = "old";
+    EXPECT_EQ(session.GetPresetText(text, 0), kNoModel);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(session.CloseSession(), kOk);
+}
+
 TEST_F(SessionTest, APrinterTheSpoolerCannotDescribeGivesNoSession) {
     Start(SmallModel());
     const DriverDevMode block = BlockOf(OpenFromPrinter());

@@ -1,8 +1,11 @@
 // The page geometry the session reports for the printing information, over page metrics the
 // test puts into the DEVMODE: logical 300 by 360 dpi, device 720 by 1440 dpi, so that every
 // pair shows which component went where.
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <memory>
 
 #include "foundation/config/cfg_flags.h"
 #include "model/devmode/devmode_flags.h"
@@ -17,7 +20,8 @@ using testing::ElementsAre;
 constexpr std::uint32_t kAll = 0xFFFFFFFFu;
 
 // Source 7 a sheet source, 8 a roll, 9 borderless, 10 one that reports its cut margins (bytes
-// 56 to 63: 36 and 72 in 1/360 inch); paper 9 and media type 257 carry the session's flags.
+// 56 to 63: 36 and 72 in 1/360 inch); paper 9 and media type 257 carry the session's flags;
+// the user-settings file takes two user papers.
 sample::CfgModel PaperModel() {
     sample::CfgModel model;
     model.inkSets.push_back(sample::InkSet({1, 2, 3, 4}));
@@ -34,6 +38,7 @@ sample::CfgModel PaperModel() {
         sample::MediaType(257, 1, kAll, cfg::MediaTypeFlags8::kSessionMediaTypeFlag),
         sample::MediaType(258, 2, kAll)};
     model.media = {sample::Media(1, 257, kAll, cfg::MediaColorModes::kMode1)};
+    model.group4Count = 2;  // room for two user papers
     return model;
 }
 
@@ -144,6 +149,44 @@ TEST_F(SessionPaperDataTest, OnBorderlessAndRollKindSourcesTheDevicePageIsThePap
     }
 }
 
+TEST_F(SessionPaperDataTest, OnABorderlessSourceAUserPaperIsCountedInItsOwnUnit) {
+    Restart(PaperModel());
+    struct Row {
+        const char* name;
+        int unit;
+        std::int32_t width;
+        std::int32_t length;
+        std::int32_t expected[2];
+    };
+    const Row rows[] = {
+        // As the custom sizes: 2970 * 1440 / 254 and 2100 * 720 / 254; 1169 * 14.4, 827 * 7.2.
+        {"Metric", MVUICT_PAPER_UNIT_TENTH_MM, 2100, 2970, {16838, 5953}},
+        {"Inch", MVUICT_PAPER_UNIT_HUNDREDTH_INCH, 827, 1169, {16834, 5954}},
+    };
+    int ids[std::size(rows)] = {};
+    {
+        std::unique_ptr<CSettingsModel> made(printprops::CreateModelForPrinter(nullptr, Printer()));
+        ASSERT_NE(made, nullptr);
+        for (std::size_t i = 0; i < std::size(rows); ++i) {
+            ASSERT_EQ(
+                made->AddUserPaper(rows[i].name, rows[i].width, rows[i].length, rows[i].unit, 0),
+                1);
+            ASSERT_EQ(made->GetUserPaperId(static_cast<int>(i), &ids[i]), 1);
+            ASSERT_GE(ids[i], 768);
+            made->SetUserPaperSourceMask(static_cast<int>(i), static_cast<int>(kAll));
+        }
+        ASSERT_EQ(made->SaveUserSettings(), 1);
+    }
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        Reopen([&](CDevModeAccessor& b) {
+            Page(9, 2, PIC_ORIENTATION_PORTRAIT)(b);
+            b.SetPaperSize(ids[i]);
+        });
+        EXPECT_THAT(Data().devicePageSize, ElementsAre(rows[i].expected[0], rows[i].expected[1]))
+            << rows[i].name;
+    }
+}
+
 TEST_F(SessionPaperDataTest, CutMarginsCountForAFlaggedPaperAndMediaTypeOnly) {
     Open(PaperModel(), Page(10, 3, PIC_ORIENTATION_PORTRAIT));
     // 72 and 36 in 1/360 inch at 360 and 300 dpi.
@@ -166,24 +209,62 @@ TEST_F(SessionPaperDataTest, CutMarginsCountForAFlaggedPaperAndMediaTypeOnly) {
 TEST_F(SessionPaperDataTest, TheRollLayoutOffsetCountsForRollOptions3And5) {
     namespace roll = devmode::PrivateFlags368;
     namespace f364 = devmode::PrivateFlags364;
-    auto onRoll = [](int rollFlags) {
-        return [=](CDevModeAccessor& b) {
+    Restart(PaperModel());
+    struct Row {
+        std::uint32_t rollFlags;
+        int rollOption;
+        std::int32_t expected[2];
+    };
+    // Options 3 and 5 on a borderless roll: the left margin, 36/360 inch (72 dots at 720, 30
+    // at 300 dpi), and the page length less it (7928 dots at 1440, 1982 at 360 dpi). Options 2
+    // and 4 have a layout offset of the whole page length (8000 at 1440 dpi is 2000 at 360),
+    // and option 1 has none, but only options 3 and 5 report one.
+    const Row rows[] = {
+        {0, 1, {0, 0}},
+        {roll::kRollLayoutFlag1, 2, {0, 0}},
+        {roll::kRollLayoutFlag1 | roll::kRollLayoutFlag2, 3, {30, 1982}},
+        {roll::kRollLayoutFlag1 | roll::kRollLayoutFlag4, 4, {0, 0}},
+        {roll::kRollLayoutFlag1 | roll::kRollLayoutFlag2 | roll::kRollLayoutFlag4, 5, {30, 1982}},
+    };
+    for (const Row& row : rows) {
+        Reopen([&](CDevModeAccessor& b) {
             Page(8, 1, PIC_ORIENTATION_PORTRAIT)(b);
             b.SetPrivateFlags364(f364::kRollFeed | f364::kSourceFlag40000 | f364::kRollOptionOff);
-            b.SetPrivateFlags368(rollFlags);
-        };
-    };
-    // Roll option 2: its layout offset would be the whole page length (8000 at 1440 dpi is
-    // 2000 at 360), but only options 3 and 5 report one.
-    Open(PaperModel(), onRoll(roll::kRollLayoutFlag1));
-    ASSERT_EQ(Current(PIC_ITEM_ROLL_OPTION), 2);
-    EXPECT_THAT(Data().rollLayoutOffset, ElementsAre(0, 0));
+            b.SetPrivateFlags368(row.rollFlags);
+        });
+        ASSERT_EQ(Current(PIC_ITEM_ROLL_OPTION), row.rollOption);
+        EXPECT_THAT(Data().rollLayoutOffset, ElementsAre(row.expected[0], row.expected[1]))
+            << row.rollOption;
+    }
+}
 
-    // Roll option 3 on a borderless roll: the left margin, 36/360 inch (72 dots at 720, 30 at
-    // 300 dpi), and the page length less it (7928 dots at 1440, 1982 at 360 dpi).
-    Reopen(onRoll(roll::kRollLayoutFlag1 | roll::kRollLayoutFlag2));
-    ASSERT_EQ(Current(PIC_ITEM_ROLL_OPTION), 3);
-    EXPECT_THAT(Data().rollLayoutOffset, ElementsAre(30, 1982));
+TEST_F(SessionPaperDataTest, AConversionThatDoesNotFitGives6) {
+    Restart(PaperModel());
+    const SessionItemsTest::Edit edits[] = {
+        // The origin goes from logical to device dots over a logical resolution of 0.
+        [](CDevModeAccessor& b) {
+            Page(7, 0, PIC_ORIENTATION_PORTRAIT)(b);
+            const std::int32_t logical[2] = {0, 0};
+            b.SetLogicalResolution(logical);
+        },
+        // 0.1 mm of a custom size at 1440 dpi beyond 32 bits.
+        [](CDevModeAccessor& b) {
+            Page(9, 2, PIC_ORIENTATION_PORTRAIT)(b);
+            b.SetPaperSize(MVUICT_PAPER_SIZE_CUSTOM);
+            b.SetCustomPaperUnit(MVUICT_PAPER_UNIT_TENTH_MM);
+            const int size[2] = {2100, 2000000000};
+            b.SetCustomPaperSize(size);
+        },
+    };
+    for (std::size_t i = 0; i < std::size(edits); ++i) {
+        Reopen(edits[i]);
+        SessionPaperData data;
+        std::memset(static_cast<void*>(&data), 0xAB, sizeof data);
+        EXPECT_EQ(session_->GetPaperData(&data), status::kOverflow) << i;
+        // Nothing of what was worked out before the failure is left.
+        const SessionPaperData zero{};
+        EXPECT_EQ(std::memcmp(&data, &zero, sizeof data), 0) << i;
+    }
 }
 
 }  // namespace

@@ -202,16 +202,54 @@ TEST_F(SessionSettersTest, TheColourAdjustmentSetsTheColourManagementModeAndPrin
     EXPECT_EQ(SetAndCompare(PIC_ITEM_COLOR_ADJUST, 6), status::kBadArgument);
 }
 
-TEST_F(SessionSettersTest, ColourAdjustmentOneIsTheStoredOneAndNothingInMonochrome) {
+TEST_F(SessionSettersTest, ColourAdjustmentOneIsTheStoredOneOrElseTheResetAndNothingInMonochrome) {
     Open(SettersModel(), Settled([](CDevModeAccessor& b) { b.SetColorManagementMode(4); }));
     // The matching item holds print mode 6: colour adjustment 3.
     ASSERT_EQ(session_->SetItemValue(PIC_ITEM_COLOR_ADJUST, 1), status::kOk);
     EXPECT_EQ(Block().Private.PrivateWord242, 6);
     EXPECT_EQ(Current(PIC_ITEM_COLOR_ADJUST), 3);
 
-    // Under media selection 1 the item cannot be found.
-    Reopen(Settled([](CDevModeAccessor& b) { b.SetPrivateWord216(1); }));
-    EXPECT_EQ(SetAndCompare(PIC_ITEM_EXTENDED_COLOR_ADJUST, 1), status::kQueryFailed);
+    // Without a stored adjustment to apply, 1 is the reset it stands for in its own row: under
+    // media selection 1 the item cannot be found (the stored form answers 10), and an item whose
+    // colour-management mode names no adjustment stores none.
+    sample::CfgModel unnamed = SettersModel();
+    unnamed.itemGroups[1][0].Word16 = 3;
+    struct Case {
+        const char* what;
+        sample::CfgModel model;
+        int mediaSelection;
+        int storedStatus;
+    };
+    const Case cases[] = {{"media selection 1", SettersModel(), 1, status::kQueryFailed},
+                          {"mode 3 stored", unnamed, 0, status::kOk}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Edit adjusted = [&c](CDevModeAccessor& b) {
+            b.SetPrivateWord216(c.mediaSelection);
+            b.SetColorManagementMode(4);
+            b.SetPrivateWord242(3);
+            b.SetPrivateFlags266(devmode::PrivateFlags266::kColorManagementOn);
+        };
+        Open(c.model, Settled(adjusted));
+        int stored = 0;
+        ASSERT_EQ(session_->GetStoredValue(PIC_ITEM_EXTENDED_COLOR_ADJUST, &stored),
+                  c.storedStatus);
+        if (c.storedStatus == status::kOk) {
+            ASSERT_EQ(stored, PIC_VALUE_NONE);
+        }
+        bool reset = true;
+        ASSERT_EQ(session_->IsColorAdjustReset(&reset), status::kOk);
+        EXPECT_FALSE(reset);
+        ASSERT_EQ(session_->SetItemValue(PIC_ITEM_EXTENDED_COLOR_ADJUST, 1), status::kOk);
+        const DriverDevMode block = Block();
+        EXPECT_EQ(block.Private.ColorManagementMode, 0);
+        EXPECT_EQ(block.Private.PrivateWord242, 0);  // the medium's default print mode
+        EXPECT_EQ(block.Private.PrivateFlags266 & devmode::PrivateFlags266::kColorManagementOn, 0);
+        EXPECT_EQ(block.Private.PrivateWord216, 0);
+        EXPECT_EQ(block.Private.SettingSource, 5);
+        ASSERT_EQ(session_->IsColorAdjustReset(&reset), status::kOk);
+        EXPECT_TRUE(reset);
+    }
 
     Reopen(Settled([](CDevModeAccessor& b) {
         b.SetColorMode(0);
@@ -222,6 +260,10 @@ TEST_F(SessionSettersTest, ColourAdjustmentOneIsTheStoredOneAndNothingInMonochro
     EXPECT_EQ(session_->SetItemValue(PIC_ITEM_COLOR_ADJUST, 1), status::kOk);
     const DriverDevMode after = Block();
     EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+    // Outside colour the adjustment does not apply: it counts as reset whatever the modes.
+    bool reset = false;
+    ASSERT_EQ(session_->IsColorAdjustReset(&reset), status::kOk);
+    EXPECT_TRUE(reset);
 }
 
 TEST_F(SessionSettersTest, TheBidirectionalSwitchAppliesWhereTheSourceAndMediumLetIt) {

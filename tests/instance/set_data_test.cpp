@@ -207,6 +207,116 @@ TEST_F(SetDataTest, AHeldValueOutlastsTheDriversOwnValueInARefresh) {
     EXPECT_EQ(Data().PaperSize.Value, 13);
 }
 
+TEST_F(SetDataTest, EveryQualityAndMediaTypeOnOfferIsTakenAndReadBack) {
+    // Plain paper in colour offers its Draft, Fine and Normal items (levels 3, 2, 1) as the
+    // qualities 1, 2 and 3; a quality loads the item of its level. A media type keeps the
+    // Normal item (id 1) where it has one, else loads its first colour item.
+    struct Case {
+        const char* what;
+        int id;
+        int value;
+        int itemId;     // of the item loaded
+        int mediaType;  // the DEVMODE's afterwards
+    };
+    const Case cases[] = {
+        {"quality 1, draft", PIC_ITEM_QUALITY, 1, 3, 257},
+        {"quality 2, fine", PIC_ITEM_QUALITY, 2, 2, 257},
+        {"quality 3, normal", PIC_ITEM_QUALITY, 3, 1, 257},
+        {"glossy, fine", PIC_ITEM_MEDIA_TYPE, 258, 2, 258},
+        {"matte", PIC_ITEM_MEDIA_TYPE, 259, 1, 259},
+        {"inkjet paper", PIC_ITEM_MEDIA_TYPE, 261, 1, 261},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        handle_ = Create(100);
+        PicSpecifiesRecord specifies{};
+        ASSERT_EQ(PIC_PrinterSpecifies(handle_, &specifies, kDeskPrinter), PIC_OK);
+        ASSERT_EQ(Set({{c.id, c.value}}), PIC_OK);
+        PicDataRecord data{};
+        char message[PIC_MESSAGE_CHARS];
+        ASSERT_EQ(PIC_GetData(handle_, message, &data), PIC_OK);
+        EXPECT_EQ(pic::ItemSlot(c.id, data).Value, c.value);
+        EXPECT_EQ(pic::ItemSlot(c.id, data).Status, PIC_STATUS_UNCHANGED);
+        // The item's colour management is the driver's own, with print mode 0.
+        EXPECT_EQ(data.ColorAdjust.Value, 5);
+        const DriverDevMode devMode = DevMode();
+        EXPECT_EQ(devMode.dmMediaType, static_cast<std::uint32_t>(c.mediaType));
+        EXPECT_EQ(devMode.Private.PrivateWord224, c.itemId);
+        EXPECT_EQ(devMode.Private.ColorManagementMode, 0);
+    }
+}
+
+TEST_F(SetDataTest, WithoutAStoredColourAdjustmentAutomaticStaysAutomatic) {
+    // Under media selection 1 no item of the desk holds the driver's stored adjustment.
+    DriverDevMode selection1 = DevMode();
+    selection1.Private.PrivateWord216 = 1;
+    ASSERT_EQ(PIC_SetDevMode(handle_, &selection1), PIC_OK);
+    ASSERT_EQ(Set({{PIC_ITEM_COLOR_MODE, PIC_COLOR_MODE_MONOCHROME}}), PIC_OK);
+    ASSERT_EQ(Data().ColorAdjust.Value, 1);  // all monochrome offers
+
+    // Back in colour the adjustment keeps 1, which now stands for the reset.
+    ASSERT_EQ(Set({{PIC_ITEM_COLOR_MODE, PIC_COLOR_MODE_COLOR}}), PIC_OK);
+    EXPECT_EQ(Data().ColorMode.Value, PIC_COLOR_MODE_COLOR);
+    EXPECT_EQ(Data().ColorAdjust.Value, 1);
+    const DriverDevMode devMode = DevMode();
+    EXPECT_EQ(devMode.dmColor, 2);
+    EXPECT_EQ(devMode.Private.ColorManagementMode, 0);
+    EXPECT_EQ(devMode.Private.PrivateWord242, 0);
+    EXPECT_EQ(devMode.Private.PrivateWord216, 1);
+    ASSERT_EQ(Set({{PIC_ITEM_QUALITY, 2}}), PIC_OK);
+    EXPECT_EQ(Data().Quality.Value, 2);
+    EXPECT_EQ(Set({{PIC_ITEM_COLOR_ADJUST, 1}}), PIC_OK);
+    EXPECT_EQ(Set({{PIC_ITEM_MEDIA_TYPE, 259}}), PIC_OK);
+    EXPECT_EQ(Data().MediaType.Value, 259);
+
+    // A request that cannot be met is still undone as a whole: the quality goes in first, then
+    // colour adjustment 3 is refused (no medium of the desk offers its print mode 6).
+    const Snapshot before = Take();
+    EXPECT_EQ(Set({{PIC_ITEM_QUALITY, 1}, {PIC_ITEM_COLOR_ADJUST, 3}}), PIC_E_BAD_ARGUMENT);
+    ExpectUnchanged(before);
+}
+
+TEST_F(SetDataTest, ACustomLengthTakesEffectOnlyWithinTheLimitsOfASourceThatTakesOne) {
+    // The large printer's roll takes custom lengths of 1270 to 180000 (0.1 mm).
+    handle_ = Create(100);
+    PicSpecifiesRecord specifies{};
+    ASSERT_EQ(PIC_PrinterSpecifies(handle_, &specifies, kLargePrinter), PIC_OK);
+    ASSERT_EQ(Data().PaperSource.Flags, PIC_SOURCE_CAPABILITY14);
+    const int paper = Data().PaperSize.Value;
+    ASSERT_EQ(Set({{PIC_ITEM_COPIES, 2}}), PIC_OK);
+
+    const Snapshot before = Take();
+    for (const int outside : {1269, 180001}) {
+        SCOPED_TRACE(outside);
+        EXPECT_EQ(Set({{PIC_ITEM_CUSTOM_LENGTH, outside}}), PIC_E_BAD_ARGUMENT);
+        ExpectUnchanged(before);
+    }
+
+    ASSERT_EQ(Set({{PIC_ITEM_CUSTOM_LENGTH, 2000}}), PIC_OK);
+    const PicDataRecord data = Data();
+    EXPECT_EQ(data.CustomLength.Value, 2000);
+    // The custom size stands for the paper size, which keeps its value.
+    EXPECT_EQ(data.PaperSize.Value, paper);
+    EXPECT_EQ(data.PaperSize.Status, PIC_STATUS_UNCHANGED);
+    const DriverDevMode devMode = DevMode();
+    EXPECT_EQ(devMode.dmPaperSize, MVUICT_PAPER_SIZE_CUSTOM);
+    EXPECT_EQ(devMode.Private.CustomPaperLength, 2000);
+}
+
+TEST_F(SetDataTest, APaperSizeOnASourceWithoutCustomLengthsLeavesTheLengthAlone) {
+    // The sheet feeder takes no custom length: a length left in the record is not pushed.
+    PicDataRecord planted = Data();
+    planted.CustomLength.Value = 1500;
+    Instance().SetDataRecord(planted);
+    ASSERT_EQ(Set({{PIC_ITEM_PAPER_SIZE, 11}}), PIC_OK);
+    EXPECT_EQ(Data().CustomLength.Value, 1500);
+    EXPECT_EQ(Data().CustomLength.Status, PIC_STATUS_UNCHANGED);
+    EXPECT_EQ(DevMode().dmPaperSize, 11);
+    PicDataRecord shown{};
+    ASSERT_EQ(PIC_GetData(handle_, message_, &shown), PIC_OK);
+    EXPECT_EQ(shown.CustomLength.Value, 0);
+}
+
 // A model whose only qualities are the two photo qualities 4 and 5.
 class PhotoQualitiesTest : public InstanceModelTest {
   protected:

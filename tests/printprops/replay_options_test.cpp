@@ -485,6 +485,8 @@ TEST_F(ReplayOptionsTest, SetRecordInts) {
     EXPECT_EQ(record.Option8Value, -9);
     for (int type : {6, 7, 8}) {
         EXPECT_EQ(Set_ReplayOption(Handle(), type, 1, nullptr, 4), 4);
+        // An input smaller than its int is not read.
+        EXPECT_EQ(SetInt(type, 0, 3), 4);
     }
     record = Record();
     EXPECT_EQ(record.RotationSelection, 1);
@@ -557,6 +559,10 @@ TEST_F(ReplayOptionsTest, TextsAreCutToTheirLimits) {
     EXPECT_STREQ(Record().Text2, "");
 
     EXPECT_EQ(Set_ReplayOption(Handle(), 9, 1, nullptr, 104), -1);
+    EXPECT_STREQ(Record().Text1, "short");
+    // A record cut short is no record.
+    texts.Text1 = "other";
+    EXPECT_EQ(Set_ReplayOption(Handle(), 9, 1, &texts, kTextRecordSize - 1), -1);
     EXPECT_STREQ(Record().Text1, "short");
 }
 

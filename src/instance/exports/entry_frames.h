@@ -27,11 +27,11 @@ int WithInstance(const PicHandle* handle, Body&& body) noexcept {
 }
 
 // The PICPreset_ entry points but create: also PIC_E_NOT_SUPPORTED for an instance that
-// PIC_CreateInstance made.
+// PIC_CreateInstance made. Only that kind is refused: both kinds hold the same object.
 template <typename Body>
 int WithPresetInstance(const PicHandle* handle, Body&& body) noexcept {
     return WithInstance(handle, [&](CPic& instance) {
-        if (handle->Kind != PIC_KIND_PRESET) return PIC_E_NOT_SUPPORTED;
+        if (handle->Kind == PIC_KIND_INSTANCE) return PIC_E_NOT_SUPPORTED;
         return body(instance);
     });
 }

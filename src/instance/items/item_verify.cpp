@@ -7,6 +7,7 @@
 
 #include "instance/items/item_lists.h"
 #include "instance/object/pic.h"
+#include "instance/session/session.h"
 
 namespace {
 
@@ -42,12 +43,8 @@ int CPic::VerifyItem(int id) {
             SourceHasCapability14(data_.PaperSource.Value) != 0 && data_.CustomLength.Value != 0)
             return PIC_OK;
         // Automatic stays while the driver's default is what the session reports.
-        if (IsColorAdjustItem(id) && oldValue == 1) {
-            int stored = PIC_VALUE_NONE;
-            int storedSecond = 0;
-            if (QueryStoredValue(id, &stored, &storedSecond) == PIC_OK && stored == current)
-                return PIC_OK;
-        }
+        if (IsColorAdjustItem(id) && oldValue == 1 && IsStoredColorAdjustInEffect(id, current))
+            return PIC_OK;
         if (!IsValueAvailable(id, current, false)) {
             current = PIC_VALUE_NONE;
             currentSecond = 0;
@@ -109,6 +106,25 @@ int CPic::FallbackValue(int id, const std::vector<int>& available) {
     return available.front();
 }
 
+bool CPic::IsStoredColorAdjustInEffect(int id, int current) {
+    int stored = PIC_VALUE_NONE;
+    int unused = 0;
+    const int read = QueryStoredValue(id, &stored, &unused);
+    if (read == PIC_OK) {
+        if (stored == current) return true;
+        // The setter applies the stored adjustment in item 12's codes, of which item 11 has
+        // only five.
+        if (id == PIC_ITEM_COLOR_ADJUST &&
+            QueryStoredValue(PIC_ITEM_EXTENDED_COLOR_ADJUST, &stored, &unused) != PIC_OK)
+            return false;
+        if (stored != PIC_VALUE_NONE) return false;
+    } else if (read != PIC_E_SYSTEM) {
+        return false;
+    }
+    bool reset = false;
+    return GetSession().IsColorAdjustReset(&reset) == sessionstatus::kOk && reset;
+}
+
 int CPic::IsItemInEffect(int id, const PicDataItem& request) {
     // The quality and the bidirectional switch may be changed by the driver's rules at will.
     if (id == PIC_ITEM_QUALITY || id == PIC_ITEM_BIDIRECTIONAL) return 0;
@@ -116,9 +132,7 @@ int CPic::IsItemInEffect(int id, const PicDataItem& request) {
     int currentSecond = 0;
     if (QueryCurrentValue(id, &current, &currentSecond) != PIC_OK) return 1;
     if (IsColorAdjustItem(id) && request.Value == 1) {
-        int stored = PIC_VALUE_NONE;
-        int storedSecond = 0;
-        if (QueryStoredValue(id, &stored, &storedSecond) != PIC_OK || stored != current) return 1;
+        if (!IsStoredColorAdjustInEffect(id, current)) return 1;
     } else if (request.Value != current) {
         // A custom size stands for the paper size while a custom length is set.
         const bool customSize = id == PIC_ITEM_PAPER_SIZE && current == MVUICT_PAPER_SIZE_CUSTOM &&

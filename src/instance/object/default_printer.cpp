@@ -1,4 +1,6 @@
 // The printer an attach opens: the default printer's name, and the open with its retries.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "foundation/text/safe_string.h"

@@ -276,6 +276,11 @@ class CPic {
     // The value an item that is no longer offered falls back on in VerifyItem; available: its
     // values on offer (positions for the quality and the margin kind), not empty.
     int FallbackValue(int id, const std::vector<int>& available);
+    // Whether value 1 of a colour-adjustment item, the driver's stored adjustment, holds with
+    // the current code: the stored code is the current one; where no stored code can be read,
+    // or the stored one names no adjustment, 1 stands for the reset and holds while that is in
+    // effect.
+    bool IsStoredColorAdjustInEffect(int id, int current);
 
     // ==== DEVMODE exchange and property sheet: steps.
 

@@ -1,3 +1,4 @@
+// The driver's string DLL: loaded as a data file, freed with its owner, and read by string id.
 #include "instance/session/resource_strings.h"
 
 #include "instance/session/resource_text_load.h"

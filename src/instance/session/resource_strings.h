@@ -24,6 +24,9 @@ class CResourceStrings {
     int LoadText(std::string& out, int id);
     // The same with every line feed turned into a blank. reserved is not used.
     int LoadTextOneLine(std::string& out, int id, int reserved);
+    // The two in UTF-16, read from the module in that form.
+    int LoadTextW(std::u16string& out, int id);
+    int LoadTextOneLineW(std::u16string& out, int id, int reserved);
 
   private:
     platform::UniqueModule module_;
@@ -33,3 +36,6 @@ class CResourceStrings {
 // out. 0, or 4 without memory and 100 on any other failure.
 int LoadStringText(platform::Module module, std::string& out, int id);
 int LoadStringOneLine(platform::Module module, std::string& out, int id);
+// The same in UTF-16 (up to 4,096 characters, a buffer of 8,194 bytes).
+int LoadStringTextW(platform::Module module, std::u16string& out, int id);
+int LoadStringOneLineW(platform::Module module, std::u16string& out, int id);

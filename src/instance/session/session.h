@@ -101,6 +101,8 @@ class CPicSession {
                     platform::PrinterHandle printer);
     // OpenSession over an ANSI DEVMODE, or from the printer when ansi is null.
     int OpenFromDevMode(const DriverDevMode* ansi, platform::PrinterHandle printer);
+    // OpenSession over a wide DEVMODE, or from the printer when wide is null.
+    int OpenFromDevModeW(const WideDevMode* wide, platform::PrinterHandle printer);
     // Deletes the resource module, the model and the DEVMODE copy; 0.
     int CloseSession();
     bool IsOpen() const { return model_ != nullptr; }
@@ -122,6 +124,9 @@ class CPicSession {
     // read), merged field by field into a model made anew from the printer. 8 when closed, 5
     // for a null or unfit DEVMODE. On failure the session keeps its settings.
     int SetSessionDevMode(const DriverDevMode* devMode, bool checkName);
+    // The same from a wide DEVMODE, read only as far as its own dmSize and dmDriverExtra cover
+    // and checked in its own form; its settings are merged in the ANSI form.
+    int SetSessionDevModeW(const WideDevMode* devMode, bool checkName);
     // Merges a copy of the model's DEVMODE into the model, through the driver's rules.
     int ReapplyDevMode();
 
@@ -150,6 +155,12 @@ class CPicSession {
     int GetPresetDllPathText(std::string& out);
     // Preset text i (0 to 2) of the string DLL; 5 for another i, 8 without a resource module.
     int GetPresetText(std::string& out, int i);
+    // The four in UTF-16: the ANSI text converted from the system code page (10 when it cannot
+    // be), or the ANSI form's status.
+    int GetModelNameTextW(std::u16string& out);
+    int GetExtensionPathTextW(std::u16string& out);
+    int GetPresetDllPathTextW(std::u16string& out);
+    int GetPresetTextW(std::u16string& out, int i);
 
     // ==== Quality scan, display texts and warnings.
 
@@ -184,6 +195,10 @@ class CPicSession {
     int GetStoredPair(int item, int* value, int* second) {
         return GetDataItem(item, value, second, true, true);
     }
+    // Whether the colour management is what the reset of a colour adjustment leaves: the
+    // driver's own (mode 0) with the default print mode; always outside colour, where the
+    // adjustment does not apply.
+    int IsColorAdjustReset(bool* reset);
     // The custom paper size: pair[0] length, pair[1] width, 0.1 mm, within the limits; stored
     // answers 11.
     int GetCustomSize(std::int32_t* pair, bool stored);
@@ -244,6 +259,9 @@ class CPicSession {
     // Exchanges every part with other: the model, its block, the resource module and the
     // printer. A replacement builds its session aside and takes it over only on success.
     void SwapParts(CPicSession& other) noexcept;
+    // The replacement of the settings by a caller's block that passed the checks: whole, of
+    // the driver's layout, its dmSize telling which public fields count.
+    int ReplaceDevMode(const DriverDevMode& caller);
 
     // The quality scan: over every configuration item of groups 0 and 1, those that match the
     // prepared key add their quality to values_ (and in message mode set messageId_).

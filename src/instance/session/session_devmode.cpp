@@ -1,10 +1,9 @@
 // The session's DEVMODE: handing it out in both forms, checking a caller's block against it,
 // replacing the settings by a caller's block, and running them through the driver's rules.
-#include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 
+#include "instance/session/caller_devmode.h"
 #include "instance/session/session.h"
 #include "instance/session/wide_devmode.h"
 #include "model/devmode/devmode_layout.h"
@@ -14,24 +13,6 @@ namespace {
 
 constexpr std::size_t kPublicSize = MVUICT_DEVMODE_PUBLIC_SIZE;
 constexpr std::size_t kPrivateSize = MVUICT_DEVMODE_PRIVATE_SIZE;
-
-// A caller's DEVMODE in the driver's layout. The caller's block is dmSize bytes of public
-// fields followed by dmDriverExtra private bytes, and nothing past that is read: the public
-// fields it covers (at most the driver's 148 bytes) and its private part, which must have the
-// driver's size. Fields it does not cover stay 0, and dmSize tells how far it went. 5 for a
-// block that does not cover its own size fields or has another private size.
-int CopyCallerDevMode(const DriverDevMode& caller, DriverDevMode* out) {
-    const std::size_t publicSize = caller.dmSize;
-    if (publicSize < offsetof(DriverDevMode, dmFields)) return sessionstatus::kBadArgument;
-    if (caller.dmDriverExtra != kPrivateSize) return sessionstatus::kBadArgument;
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&caller);
-    *out = DriverDevMode{};
-    std::memcpy(out, bytes, std::min(publicSize, kPublicSize));
-    std::memcpy(&out->Private, bytes + publicSize, kPrivateSize);
-    // Public fields past the driver's are not kept.
-    if (publicSize > kPublicSize) out->dmSize = kPublicSize;
-    return sessionstatus::kOk;
-}
 
 // Device names equal over at most 32 characters, up to where both end.
 bool SameDeviceName(const WideDevMode& a, const WideDevMode& b) {
@@ -102,7 +83,12 @@ int CPicSession::SetSessionDevMode(const DriverDevMode* devMode, bool checkName)
         DriverDevMode caller{};
         RaiseIfSessionFailed(CopyCallerDevMode(*devMode, &caller));
         RaiseIfSessionFailed(ValidateDevMode(nullptr, &caller, checkName));
+        return ReplaceDevMode(caller);
+    });
+}
 
+int CPicSession::ReplaceDevMode(const DriverDevMode& caller) {
+    return GuardSessionCall([&] {
         // The new settings are made in sessions of their own, and this one takes them over
         // only when they are complete: a failure leaves it as it was.
         CPicSession fromPrinter;

@@ -206,8 +206,29 @@ int WithInputInt(const void* in, Apply&& apply) {
     return kIntSize;
 }
 
+// The bytes a Set type reads from its input, for the types whose setters take no size; 0 for
+// those that weigh the size themselves or read nothing.
+int FixedInputSize(int type) {
+    switch (type) {
+        case 0:
+        case 1:
+        case 6:
+        case 7:
+        case 8:
+            return kIntSize;
+        case 4:
+            return static_cast<int>(sizeof(ReplayWatermarkRecord));
+        case 9:
+            return static_cast<int>(sizeof(ReplayTextRecord));
+        default:
+            return 0;
+    }
+}
+
 int SetOption(PrintPropertiesRecord& record, CSettingsModel& model, int type, const void* in,
               int size) {
+    // An input smaller than the type reads counts as none: nothing is read past it.
+    if (size < FixedInputSize(type)) in = nullptr;
     switch (type) {
         case 0:
             return WithInputInt(in, [&](std::int32_t value) {

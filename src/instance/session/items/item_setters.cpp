@@ -276,8 +276,15 @@ int CPicSession::SetColorAdjustItem(int item, int value) {
         return status::kBadArgument;
     }
     int code = value;
-    if (value == 1)
-        RaiseIfSessionFailed(GetColorAdjustItem(PIC_ITEM_EXTENDED_COLOR_ADJUST, &code, true));
+    if (value == 1) {
+        // Where the configuration holds no stored adjustment for the current settings (no
+        // item matches), or the stored one names none, 1 is the reset it stands for in the
+        // table below: 1 is on offer in every colour list, and the instance pushes it itself
+        // when it verifies an item that keeps 1.
+        const int read = GetColorAdjustItem(PIC_ITEM_EXTENDED_COLOR_ADJUST, &code, true);
+        if (read != status::kQueryFailed) RaiseIfSessionFailed(read);
+        if (read != status::kOk || code == PIC_VALUE_NONE) code = 1;
+    }
     switch (code) {
         case 1:
         case 5:

@@ -209,6 +209,18 @@ int CPicSession::GetColorAdjustItem(int item, int* value, bool stored) {
     return status::kOk;
 }
 
+int CPicSession::IsColorAdjustReset(bool* reset) {
+    return GuardSessionCall([&] {
+        if (!model_) return status::kNoModel;
+        if (reset == nullptr) return status::kBadArgument;
+        CSettingsModel& model = *model_;
+        *reset = ColorModeCode(model) != PIC_COLOR_MODE_COLOR ||
+                 (model.GetColorManagementMode() == 0 &&
+                  model.GetPrivateWord242() == model.GetDefaultPrintMode());
+        return status::kOk;
+    });
+}
+
 // The colour adjustment (item 12's codes) of a colour-management mode and print mode (private
 // word 242).
 int CPicSession::GetColorAdjustCode(int icmMode, int word242, int* code) {

@@ -78,8 +78,10 @@ int GetDevicePaperSize(CPicSession& session, CSettingsModel& model, bool landsca
 
 int CPicSession::GetPaperData(SessionPaperData* out) {
     return GuardSessionCall([&] {
-        if (!model_) return status::kNoModel;
         if (out == nullptr) return status::kBadArgument;
+        // A failure leaves every pair zero.
+        *out = SessionPaperData{};
+        if (!model_) return status::kNoModel;
         CSettingsModel& model = *model_;
         SessionPaperData data;
 

@@ -81,17 +81,17 @@ int CPicSession::IsMediaUsableOnSource(int sourceId, bool* usable) {
     int source = 0;
     RaiseIfSessionFailed(FindSourceIndex(sourceId, &source));
     const std::uint32_t bit = cfg::SourceBit(source);
+    // The medium is read only once its media type has passed: a media type the source refuses
+    // settles it, whatever its medium.
     int typeSources = 0;
-    int mediaSources = 0;
-    if (model.GetMediaTypeFlags4(mediaType, &typeSources) != 1 ||
-        model.GetMediaFlags16(media, &mediaSources) != 1) {
-        return status::kQueryFailed;
-    }
+    if (model.GetMediaTypeFlags4(mediaType, &typeSources) != 1) return status::kQueryFailed;
     if ((static_cast<std::uint32_t>(typeSources) & bit) == 0) return status::kOk;
     if (monochrome && model.TestSourceFlags8(source, f8::kBorderless) != 0 &&
         model.TestMediaTypeFlags8(mediaType, cfg::MediaTypeFlags8::kNoMonoOnBorderless) != 0) {
         return status::kOk;
     }
+    int mediaSources = 0;
+    if (model.GetMediaFlags16(media, &mediaSources) != 1) return status::kQueryFailed;
     *usable = (static_cast<std::uint32_t>(mediaSources) & bit) != 0;
     return status::kOk;
 }

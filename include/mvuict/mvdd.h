@@ -17,8 +17,9 @@
  *   carry Version 1 and Size = the record's size for the operation (the comment gives it), or the
  *   call answers MVDD_E_BAD_ARGUMENT; the records of the display string, ink set and feature
  *   flags get their header written instead.
- * A null pointer answers MVDD_E_BAD_ARGUMENT. Each record's comment says which fields are read
- * and which are written; a call never writes past the record's size.
+ * A null data pointer answers MVDD_E_BAD_ARGUMENT; a null driver record, or one whose
+ * HeaderSize is below 128, answers MVDD_E_NO_MODEL. Each record's comment says which fields are
+ * read and which are written; a call never writes past the record's size.
  */
 #ifndef MVUICT_MVDD_H
 #define MVUICT_MVDD_H
@@ -29,11 +30,12 @@
 /* Results of the family. */
 #define MVDD_OK 0
 #define MVDD_E_NOT_SUPPORTED (-1) /* no command for the id, or the operation is not offered */
-#define MVDD_E_BAD_ARGUMENT \
-    (-2) /* null record or data, a header that does not match, a value not offered */
+/* null data, a header that does not match, a value not offered */
+#define MVDD_E_BAD_ARGUMENT (-2)
 #define MVDD_E_NO_MEMORY (-5)
-#define MVDD_E_NO_MODEL (-7) /* no settings model, or a driver file or structure is missing */
-#define MVDD_E_RANGE (-9)    /* a value that does not fit the record, or an unknown state */
+#define MVDD_E_NO_MODEL \
+    (-7) /* no driver record or settings model, or a driver file or structure is missing */
+#define MVDD_E_RANGE (-9) /* a value that does not fit the record, or an unknown state */
 
 /* A record this large or larger gets a state block from MVDD_Open. */
 #define MVDD_MIN_STATEFUL_SIZE 1164
@@ -421,7 +423,8 @@ int MVUICT_API MVDD_SetData(DriverDataContext* record, int dataId, void* data);
 int MVUICT_API MVDD_Open(DriverDataContext* record);
 
 /* Releases the state block and everything it holds, and clears record->Handle.
- * 1 when a block was released, 0 when there was none or freeing it failed. */
+ * 1 when a block was released, 0 when there was none or freeing it failed. A block that
+ * cannot be reached is kept, with record->Handle, for a later close: 0 as well. */
 int MVUICT_API MVDD_Close(DriverDataContext* record);
 
 MVUICT_EXTERN_C_END

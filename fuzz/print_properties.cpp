@@ -88,7 +88,7 @@ char* Text(std::optional<CallerBuffer>& text, FuzzInput& input) {
     return reinterpret_cast<char*>(text->Data());
 }
 
-// Asked the way GetOption asks, but the size first is the input's own.
+// A settable type in the three ways of GetOption; the careful size is what the type reads.
 void SetOption(MVUICT_HGLOBAL handle, int type, FuzzInput& input) {
     const auto ask = static_cast<Ask>(input.Pick(3));
     const int size = ask == kSizeFirst ? static_cast<int>(InputSize(type)) : input.I16();

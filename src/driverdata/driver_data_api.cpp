@@ -30,10 +30,10 @@ bool KeepsState(const DriverDataContext* record) {
     return record->HeaderSize >= MVDD_MIN_STATEFUL_SIZE;
 }
 
-// Releases what a state block owns. A block that cannot be locked is left alone.
-void CloseDriverDataHandle(platform::GlobalHandle block) {
+// Releases what a state block owns. A block that cannot be locked is left alone: false.
+bool CloseDriverDataHandle(platform::GlobalHandle block) {
     auto* state = static_cast<DriverDataHandle*>(platform::LockBlock(block));
-    if (!state) return;
+    if (!state) return false;
     // By MVDD_JOB_ kind, released in this order; each release clears its own field.
     void* const held[] = {state->JobCommand, state->JobLayout, state->JobPath};
     for (int kind = MVDD_JOB_COMMAND; kind <= MVDD_JOB_PATH; ++kind) {
@@ -50,6 +50,7 @@ void CloseDriverDataHandle(platform::GlobalHandle block) {
     delete state->Model;
     state->Model = nullptr;
     platform::UnlockBlock(block);
+    return true;
 }
 
 enum class DataCall { kSet, kGet, kRange };
@@ -136,13 +137,15 @@ int MVUICT_API MVDD_Open(DriverDataContext* record) {
 int MVUICT_API MVDD_Close(DriverDataContext* record) {
     if (!record || !KeepsState(record) || !record->Handle) return 0;
     platform::GlobalHandle block = record->Handle;
-    // Cleared so that a second close finds nothing to free.
-    record->Handle = nullptr;
     try {
-        CloseDriverDataHandle(block);
+        // A state that cannot be reached stays with the record, all it holds with it, for a
+        // later close: freeing the block now would lose the model, printer and structures.
+        if (!CloseDriverDataHandle(block)) return 0;
     } catch (...) {
         // What the block held is released as far as it went; the block itself still goes.
     }
+    // Cleared so that a second close finds nothing to free.
+    record->Handle = nullptr;
     return platform::FreeBlock(block) ? 1 : 0;
 }
 

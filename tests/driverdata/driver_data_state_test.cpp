@@ -52,6 +52,16 @@ TEST_F(DriverDataState, CloseReleasesThePrinterAndTheResourceDll) {
     // The fixture checks that no printer, module or block is left open.
 }
 
+TEST_F(DriverDataState, AStateThatCannotBeReachedStaysForALaterClose) {
+    ASSERT_EQ(MVDD_Open(record()), MVDD_OK);
+    platform::GlobalHandle block = handle();
+    platform::sim::FailCall(Service::kMemory, 1, platform::kErrorNotEnoughMemory);
+    EXPECT_EQ(MVDD_Close(record()), 0);
+    EXPECT_EQ(handle(), block);
+    EXPECT_EQ(MVDD_Close(record()), 1);
+    EXPECT_EQ(handle(), nullptr);
+}
+
 TEST_F(DriverDataState, ABlockThatCannotBeFreedAnswersZero) {
     ASSERT_EQ(MVDD_Open(record()), MVDD_OK);
     platform::GlobalHandle block = handle();

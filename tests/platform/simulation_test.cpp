@@ -142,6 +142,9 @@ TEST_F(SimulationTest, FailsTheNthCallOfAService) {
     EXPECT_EQ(AllocateFixed(8), nullptr);
     EXPECT_FALSE(FreeBlock(block));
     sim::ClearFailures();
+    EXPECT_EQ(sim::OpenHandles(),
+              std::vector<std::string>{"movable global block of 8 bytes, locked 0 times, its free "
+                                       "refused"});
     EXPECT_TRUE(FreeBlock(block));
 
     char buffer[16];

@@ -56,7 +56,13 @@ CDriverDataCommand::CDriverDataCommand(DriverDataContext* record) : record_(reco
     if (KeepsStateBlock(record)) {
         stateHandle_ = record->Handle;
         state_ = static_cast<DriverDataHandle*>(platform::LockBlock(stateHandle_));
-        if (!state_) stateHandle_ = nullptr;
+        if (!state_) {
+            // Without its state the record must not be served as a stateless one: a structure
+            // built then would be remembered nowhere, out of reach of the release and the close.
+            // Left without a DEVMODE, every operation answers that there is no model.
+            stateHandle_ = nullptr;
+            return;
+        }
     }
     devMode_ = reinterpret_cast<DriverDevMode*>(reinterpret_cast<unsigned char*>(record) +
                                                 record->HeaderSize);

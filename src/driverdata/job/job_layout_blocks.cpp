@@ -3,12 +3,14 @@
 #include "driverdata/job/job_layout_blocks.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "driverdata/job/job_geometry.h"
 #include "driverdata/job/job_struct_builder.h"
 #include "foundation/config/cfg_flags.h"
 #include "foundation/core/bits.h"
+#include "foundation/core/wrap32.h"
 #include "foundation/text/safe_string.h"
 #include "foundation/units.h"
 #include "model/devmode/devmode_flags.h"
@@ -128,12 +130,12 @@ bool BandOf(const LayoutState& s, std::int32_t paperLength, JobBandBlock* band) 
         case Layout::kRollLayout1And2Borderless:
             band->BandKind = kBandKind3;
             band->Start = s.mDots[kLeft];
-            band->Length = paperLength - s.mDots[kLeft];
+            band->Length = Wrap32(std::int64_t{paperLength} - s.mDots[kLeft]);
             return true;
         case Layout::kRollBanner:
             band->BandKind = kBandKind2;
             band->Start = s.mDots[kTop];
-            band->Length = paperLength + s.oy - s.mDots[kBottom];
+            band->Length = Wrap32(std::int64_t{paperLength} + s.oy - s.mDots[kBottom]);
             return true;
         default:
             return false;
@@ -162,13 +164,14 @@ void FillMarginBlock(JobMarginBlock* block, const JobLayoutRecord* record, const
         jobgeometry::GetPaperMarginsInDots(s.model, kPaperMarginWord, d);
     }
     const std::int32_t* p = s.mDots;
-    const std::int32_t g = d[kLeft] + d[kRight] - p[kLeft] - p[kRight];
-    block->PrintableWidth = record->PrintableWidth + g;
-    block->AreaWidth = record->AreaWidth + g;
-    block->OffsetX = d[kLeft] - p[kLeft];
+    const std::int64_t g = std::int64_t{d[kLeft]} + d[kRight] - p[kLeft] - p[kRight];
+    block->PrintableWidth = Wrap32(record->PrintableWidth + g);
+    block->AreaWidth = Wrap32(record->AreaWidth + g);
+    block->OffsetX = Wrap32(std::int64_t{d[kLeft]} - p[kLeft]);
     if (!s.roll) {
-        block->OffsetY = d[kTop] - p[kTop];
-        block->AreaLength = record->AreaLength + d[kTop] + d[kBottom] - p[kTop] - p[kBottom];
+        block->OffsetY = Wrap32(std::int64_t{d[kTop]} - p[kTop]);
+        block->AreaLength =
+            Wrap32(std::int64_t{record->AreaLength} + d[kTop] + d[kBottom] - p[kTop] - p[kBottom]);
     }
 }
 

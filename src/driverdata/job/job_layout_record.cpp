@@ -15,6 +15,7 @@
 #include "driverdata/job/job_layout_flags.h"
 #include "driverdata/job/job_struct_builder.h"
 #include "foundation/config/cfg_flags.h"
+#include "foundation/core/wrap32.h"
 #include "foundation/units.h"
 #include "model/devmode/devmode_flags.h"
 #include "model/settings/layout_code.h"
@@ -118,7 +119,7 @@ bool CurrentMediaTypeHas(CSettingsModel& model, std::uint32_t mask) {
 }
 
 // The page, margins and offsets come from the job and the configuration: worked out in 64 bits,
-// and the record keeps the low 32 bits of each length, as the 32-bit fields hold them.
+// and the record keeps the low 32 bits of each length (Wrap32).
 void FillPrintableAndArea(JobLayoutRecord* record, const LayoutState& s) {
     CSettingsModel& model = s.model;
     std::int32_t adjusted[2] = {};
@@ -142,8 +143,7 @@ void FillPrintableAndArea(JobLayoutRecord* record, const LayoutState& s) {
             }
             const std::int64_t extra = std::int64_t{b[kBottom]} - a[kBottom];
             if (extra > 0) {
-                printableLength -=
-                    static_cast<std::int16_t>(Dots(static_cast<std::int32_t>(extra), s.y));
+                printableLength -= static_cast<std::int16_t>(Dots(Wrap32(extra), s.y));
             }
         }
         printableLength -= s.oy;
@@ -156,10 +156,9 @@ void FillPrintableAndArea(JobLayoutRecord* record, const LayoutState& s) {
         (model.TestPrivateFlags364Bits(devmode::PrivateFlags364::kSourceFlag40000) ||
          model.TestPrivateFlags352Bits(devmode::PrivateFlags352::kSourceBorderless)) &&
         IsCustomPaperSize(model)) {
-        const std::int32_t b =
-            Dots(static_cast<std::int32_t>(std::int64_t{s.m[kLeft]} + s.m[kRight]), s.x);
+        const std::int32_t b = Dots(Wrap32(std::int64_t{s.m[kLeft]} + s.m[kRight]), s.x);
         const std::int32_t e = Dots(kWidthTolerance, s.x);
-        if (!HasPaperOfWidth(model, static_cast<std::int32_t>(printableWidth - b), e, s.x)) {
+        if (!HasPaperOfWidth(model, Wrap32(printableWidth - b), e, s.x)) {
             printableWidth -= b / 2 + e;
             areaWidth -= b / 2 + e;
         }
@@ -176,7 +175,7 @@ void FillPrintableAndArea(JobLayoutRecord* record, const LayoutState& s) {
             jobgeometry::GetPaperMarginSet(model, kPaperMarginWord, m1);
             std::int64_t sum = std::int64_t{m0[kTop]} + m0[kBottom] + m1[kTop] + m1[kBottom];
             if (rollMediaType) sum += kRollExtraLength;
-            d = Dots(static_cast<std::int32_t>(sum), s.y);
+            d = Dots(Wrap32(sum), s.y);
         } else if (s.code == Layout::kBorderlessKeepingTopBottom && rollMediaType &&
                    model.TestPrivateFlags780Bits(devmode::PrivateFlags780::kSecondSwitch)) {
             d = Dots(kRollExtraLength, s.y);
@@ -195,10 +194,10 @@ void FillPrintableAndArea(JobLayoutRecord* record, const LayoutState& s) {
         printableWidth = std::min(printableWidth, w);
     }
 
-    record->PrintableWidth = static_cast<std::int32_t>(printableWidth);
-    record->PrintableLength = static_cast<std::int32_t>(printableLength);
-    record->AreaWidth = static_cast<std::int32_t>(areaWidth);
-    record->AreaLength = static_cast<std::int32_t>(areaLength);
+    record->PrintableWidth = Wrap32(printableWidth);
+    record->PrintableLength = Wrap32(printableLength);
+    record->AreaWidth = Wrap32(areaWidth);
+    record->AreaLength = Wrap32(areaLength);
 }
 
 std::int32_t TopOffset(const LayoutState& s) {
@@ -335,10 +334,8 @@ int CJobStructBuilder::FillJobLayout(JobLayoutRecord* record, JobStructContext* 
     model.GetMediaBytes36(model.GetCurrentMediaIndex(), mediaResolution, sizeof mediaResolution);
     record->MediaResolutionX = mediaResolution[0];
     record->MediaResolutionY = mediaResolution[1];
-    record->PaperWidth =
-        static_cast<std::int32_t>(std::int64_t{model.GetPhysicalPageWidth()} - s.ox);
-    record->PaperLength =
-        static_cast<std::int32_t>(std::int64_t{model.GetPhysicalPageLength()} - s.oy);
+    record->PaperWidth = Wrap32(std::int64_t{model.GetPhysicalPageWidth()} - s.ox);
+    record->PaperLength = Wrap32(std::int64_t{model.GetPhysicalPageLength()} - s.oy);
     FillPrintableAndArea(record, s);
     record->MarginDifference = model.GetPrivateDword676();
     record->TopOffset = TopOffset(s);

@@ -104,6 +104,11 @@ int CCfgDat::IsCacheComplete() {
     const std::uint32_t code = registry_.ReadCfgCacheValue(model, kCacheFlagName, nullptr, &flag,
                                                            sizeof flag, &stored, kCacheFlagName);
     if (code == platform::kSuccess && stored == sizeof flag) return flag != 0 ? 1 : 0;
+    // A read that failed says nothing of the cache: the stored flag is kept for a later call.
+    if (code != platform::kSuccess && code != platform::kErrorFileNotFound &&
+        code != platform::kErrorMoreData) {
+        return 0;
+    }
     const std::int32_t incomplete = 0;
     registry_.WriteCfgCacheValue(model, kCacheFlagName, platform::RegType::kBinary, &incomplete,
                                  sizeof incomplete, kCacheFlagName);

@@ -280,7 +280,7 @@ int CSettingsModel::ListAllPaperIds(std::int32_t* idsOut) {
 
     constexpr std::size_t kIdSpace = std::size_t{1} << 16;
     CGlobalBlock seen;
-    if (!seen.Allocate(kIdSpace / 8)) return 0;
+    if (!seen.Allocate(kIdSpace / 8)) return -1;
     std::uint8_t* bits = seen.Data();
 
     int paperCount = 0;

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "foundation/config/cfg_flags.h"
+#include "foundation/core/wrap32.h"
 #include "foundation/units.h"
 #include "model/devmode/devmode_flags.h"
 #include "model/settings/layout_code.h"
@@ -55,11 +56,9 @@ std::int32_t Rescale(std::int32_t value, std::int32_t to, std::int32_t from) {
     return static_cast<std::int32_t>((std::int64_t{value} * to + from / 2) / from);
 }
 
-// What is left of a length after two margins: lengths and margins come from the job and the
-// configuration, so the difference is worked out in 64 bits and keeps its low 32 bits, as the
-// 32-bit fields hold it.
+// What is left of a length after two margins, in 64 bits and kept to 32 (Wrap32).
 std::int32_t Printable(std::int32_t length, std::int32_t near, std::int32_t far) {
-    return static_cast<std::int32_t>(std::int64_t{length} - near - far);
+    return Wrap32(std::int64_t{length} - near - far);
 }
 
 // The current media entry's resolution, x then y in dpi; false when it cannot be read.

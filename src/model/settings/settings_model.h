@@ -609,6 +609,8 @@ class CSettingsModel : public CDevModeAccessor, public CUserDataFiles, public vi
     int GetCurrentSourceKindWord();
     int ListAllSourceIds(std::int16_t* idsOut);
     int ListUsableSourceIds(std::int16_t* idsOut);
+    // The ids of the papers some source of the model takes, each once; -1 when there is no
+    // memory for the work list (never an empty list in its place).
     int ListAllPaperIds(std::int32_t* idsOut);
     int ListUsablePaperIds(std::int32_t* idsOut);
     // Nothing unless both pointers are given.

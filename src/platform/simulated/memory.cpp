@@ -25,6 +25,7 @@ struct Block {
     std::unique_ptr<std::uint8_t[]> data;
     std::size_t size = 0;
     int locks = 0;
+    bool freeRefused = false;  // a FreeBlock of it failed on request
 };
 
 struct MemoryState {
@@ -96,7 +97,10 @@ bool UnlockBlock(GlobalHandle block) {
 
 bool FreeBlock(GlobalHandle block) {
     auto lock = Lock();
-    if (auto failure = TakeFailure(sim::Service::kMemory)) return Fail(*failure, false);
+    if (auto failure = TakeFailure(sim::Service::kMemory)) {
+        if (Block* movable = FindMovable(block)) movable->freeRefused = true;
+        return Fail(*failure, false);
+    }
     MemoryState& state = Memory();
     if (state.fixed.erase(block) != 0) return true;
     Block* movable = FindMovable(block);
@@ -147,7 +151,8 @@ void ResetMemory() { Memory() = MemoryState{}; }
 void DescribeLiveBlocks(std::vector<std::string>& out) {
     for (const auto& [handle, block] : Memory().movable) {
         out.push_back("movable global block of " + std::to_string(block.size) + " bytes, locked " +
-                      std::to_string(block.locks) + " times");
+                      std::to_string(block.locks) + " times" +
+                      (block.freeRefused ? ", its free refused" : ""));
     }
     for (const auto& [address, block] : Memory().fixed) {
         out.push_back("fixed global block of " + std::to_string(block.size) + " bytes");

@@ -184,7 +184,8 @@ std::uint64_t CallCount(Service service);
 
 // ---- Handles left open: one description for each open file, registry key, module, printer,
 // mutex, lookup handle and live global block (e.g. "file C:\WINDOWS\TEMP\A.TMP"). Empty when all
-// were closed.
+// were closed. A movable block whose FreeBlock failed on request ends in ", its free refused":
+// the program cannot free what the system refuses, so a test may tell it from a leak.
 std::vector<std::string> OpenHandles();
 
 }  // namespace platform::sim

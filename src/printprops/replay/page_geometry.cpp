@@ -9,6 +9,7 @@
 #include "driverdata/job/job_geometry.h"
 #include "driverdata/job/page_rotation.h"
 #include "foundation/config/cfg_flags.h"
+#include "foundation/core/wrap32.h"
 #include "foundation/units.h"
 #include "model/devmode/devmode_flags.h"
 #include "model/settings/layout_code.h"
@@ -45,7 +46,6 @@ constexpr std::int32_t kWideBorderlessEdge = 198;  // kept at the trailing end o
 constexpr int kSourceWithRollMode3 = 4;
 
 std::int32_t Dots(std::int32_t value, std::int32_t dpi) { return Inch360ToDotsRounded(value, dpi); }
-std::int32_t Wrap(std::int64_t value) { return static_cast<std::int32_t>(value); }
 
 int AnswerSize(int kind) {
     switch (kind) {
@@ -158,8 +158,8 @@ void PrintMargins(const Job& job, std::int32_t p[4]) {
         jobgeometry::GetPaperMarginsInDots(job.model, kPaperMarginWord, own);
         const Side trailing = job.TrailingSide();
         const auto leading = static_cast<Side>((trailing + 2) % 4);
-        p[leading] = Wrap(std::int64_t{m[kTop]} + own[kTop]);
-        p[trailing] = Wrap(std::int64_t{m[kBottom]} + own[kBottom] + (job.wide ? e : 0));
+        p[leading] = Wrap32(std::int64_t{m[kTop]} + own[kTop]);
+        p[trailing] = Wrap32(std::int64_t{m[kBottom]} + own[kBottom] + (job.wide ? e : 0));
     } else if (job.code == Layout::kBorderlessKeepingTopBottom && job.wide &&
                job.HasSecondSwitch()) {
         p[job.TrailingSide()] = e;
@@ -207,7 +207,7 @@ void FillLayoutMarginEdges(const Job& job, ReplayPageGeometryRecord& g) {
     if (job.code == Layout::kBorderless) topAndBottom();
     if (!job.roll) {
         if (job.code == Layout::kRollBanner) {
-            m[kBottom] = Wrap(std::int64_t{m[kBottom]} + Dots(kTrailingStrip, job.res[0]));
+            m[kBottom] = Wrap32(std::int64_t{m[kBottom]} + Dots(kTrailingStrip, job.res[0]));
             topAndBottom();
         } else if (job.code == Layout::kRollLayout1And2Borderless) {
             e[job.rot ? kLeft : kTop] = m[kLeft];
@@ -252,13 +252,13 @@ void SheetMargins(const Job& job, std::int32_t out[4]) {
         m[trailing] = c;
     }
     if (job.rot) {
-        out[kLeft] = Wrap(m[kTop]);
-        out[kTop] = Wrap(m[kRight]);
-        out[kRight] = Wrap(m[kBottom]);
-        out[kBottom] = Wrap(m[kLeft]);
+        out[kLeft] = Wrap32(m[kTop]);
+        out[kTop] = Wrap32(m[kRight]);
+        out[kRight] = Wrap32(m[kBottom]);
+        out[kBottom] = Wrap32(m[kLeft]);
     } else {
         for (int i = 0; i < 4; ++i)
-            out[i] = Wrap(m[i]);
+            out[i] = Wrap32(m[i]);
     }
 }
 
@@ -288,15 +288,15 @@ void FillSheet(const Job& job, ReplayPageGeometryRecord& g) {
         job.model.GetSourceMaxCustomSize(job.source, &largest, sizeof largest);
         const std::int32_t sheet = TenthMmToDotsRounded(largest.width, g.ResolutionX);
         if (job.rot && length > limit) {
-            m[kTop] = Wrap(std::int64_t{sheet} - m[kBottom] - limit);
+            m[kTop] = Wrap32(std::int64_t{sheet} - m[kBottom] - limit);
             length = limit;
         } else if (!job.rot && width > limit) {
-            m[kRight] = Wrap(std::int64_t{sheet} - m[kLeft] - limit);
+            m[kRight] = Wrap32(std::int64_t{sheet} - m[kLeft] - limit);
             width = limit;
         }
     }
-    g.PrintableWidth = Wrap(width);
-    g.PrintableLength = Wrap(length);
+    g.PrintableWidth = Wrap32(width);
+    g.PrintableLength = Wrap32(length);
     for (int i = 0; i < 4; ++i)
         g.Margins[i] = m[i];
 }

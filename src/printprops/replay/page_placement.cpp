@@ -176,8 +176,8 @@ CPlacement::CPlacement(const PrintPropertiesRecord& record, CSettingsModel& mode
     std::int32_t margins[4] = {};
     model.GetLogicalPageSize(logical);
     model.GetLogicalPageMargins(margins);
-    const V across = Wrap(V{logical[0]} - margins[kLeft] - margins[kRight]);
-    const V down = Wrap(V{logical[1]} - margins[kTop] - margins[kBottom]);
+    const V across = Wrap32(V{logical[0]} - margins[kLeft] - margins[kRight]);
+    const V down = Wrap32(V{logical[1]} - margins[kTop] - margins[kBottom]);
     page_ =
         model.GetOrientation() == kOrientationPortrait ? Size{across, down} : Size{down, across};
 
@@ -199,8 +199,8 @@ CPlacement::CPlacement(const PrintPropertiesRecord& record, CSettingsModel& mode
 void CPlacement::SetRect(PagePlacementRecord& r, V left, V top, V right, V bottom) const {
     const V rect[4] = {left, top, right, bottom};
     for (int i = 0; i < 4; ++i) {
-        r.PrintRect[i] = Wrap(rect[i]);
-        r.SecondRect[i] = Wrap(rect[i]);
+        r.PrintRect[i] = Wrap32(rect[i]);
+        r.SecondRect[i] = Wrap32(rect[i]);
     }
 }
 
@@ -228,12 +228,12 @@ void CPlacement::FinishPage(PagePlacementRecord& r) const {
     model_.GetWatermarkRect(w);
     const V x = r.OriginX;
     const V y = r.OriginY;
-    r.WatermarkRect[kLeft] = Wrap(x + page_.w * w[kLeft] / kWatermarkScale);
-    r.WatermarkRect[kTop] = Wrap(y + page_.l * w[kTop] / kWatermarkScale);
-    r.WatermarkRect[kRight] = Wrap(x + page_.w * w[kRight] / kWatermarkScale);
-    r.WatermarkRect[kBottom] = Wrap(y + page_.l * w[kBottom] / kWatermarkScale);
-    r.PageWidth = Wrap(page_.w);
-    r.PageLength = Wrap(page_.l);
+    r.WatermarkRect[kLeft] = Wrap32(x + page_.w * w[kLeft] / kWatermarkScale);
+    r.WatermarkRect[kTop] = Wrap32(y + page_.l * w[kTop] / kWatermarkScale);
+    r.WatermarkRect[kRight] = Wrap32(x + page_.w * w[kRight] / kWatermarkScale);
+    r.WatermarkRect[kBottom] = Wrap32(y + page_.l * w[kBottom] / kWatermarkScale);
+    r.PageWidth = Wrap32(page_.w);
+    r.PageLength = Wrap32(page_.l);
 }
 
 // A source that states no roll width (0, or a record that cannot be read) limits nothing:
@@ -245,7 +245,7 @@ void CPlacement::RollLimit(PagePlacementRecord& r) const {
     if (source >= 0) model_.GetSourceDword48(source, &width);
     if (width <= 0) return;
     const V limit = Dots(width, res_[0]);
-    if (sheet_.l > limit) r.OriginY = Wrap(V{r.OriginY} - (sheet_.l - limit));
+    if (sheet_.l > limit) r.OriginY = Wrap32(V{r.OriginY} - (sheet_.l - limit));
 }
 
 // ---- One page a sheet.
@@ -253,8 +253,8 @@ void CPlacement::RollLimit(PagePlacementRecord& r) const {
 void CPlacement::SinglePage(PagePlacementRecord& r) const {
     const V x = (sheet_.w - page_.w) / 2;
     const V y = (sheet_.l - page_.l) / 2;
-    r.OriginX = Wrap(x);
-    r.OriginY = Wrap(y);
+    r.OriginX = Wrap32(x);
+    r.OriginY = Wrap32(y);
     SetRect(r, x, y, x + page_.w, y + page_.l);
 }
 
@@ -273,33 +273,33 @@ void CPlacement::RollPageWithMargins(PagePlacementRecord& r) const {
     if (IsWideReplayMedia(model_)) trail += Dots(kWideTrailingExtra, res_[1]);
     const Side end = rot_ ? kRight : kBottom;
     (rot_ ? x : y) -= lead;
-    r.PrintRect[end] = Wrap(V{r.PrintRect[end]} - trail);
-    r.OriginX = Wrap(x);
-    r.OriginY = Wrap(y);
+    r.PrintRect[end] = Wrap32(V{r.PrintRect[end]} - trail);
+    r.OriginX = Wrap32(x);
+    r.OriginY = Wrap32(y);
 }
 
 // In the roll configuration the page is shifted by the print margins of the page geometry;
 // without it the sheet ends in the trailing strip.
 void CPlacement::RollBanner(PagePlacementRecord& r, bool trailingStrip) const {
     if (trailingStrip) {
-        r.OriginX = Wrap(rot_ ? 0 : (sheet_.w - page_.w) / 2);
-        r.OriginY = Wrap(rot_ ? (sheet_.l - page_.l) / 2 : 0);
+        r.OriginX = Wrap32(rot_ ? 0 : (sheet_.w - page_.w) / 2);
+        r.OriginY = Wrap32(rot_ ? (sheet_.l - page_.l) / 2 : 0);
         SetRect(r, 0, 0, sheet_.w, sheet_.l);
         const V strip = Dots(kTrailingStrip, res_[0]);
         const Side end = rot_ ? kRight : kBottom;
-        r.PrintRect[end] = Wrap(V{r.PrintRect[end]} + strip);
-        r.SecondRect[end] = Wrap(V{r.SecondRect[end]} + strip);
+        r.PrintRect[end] = Wrap32(V{r.PrintRect[end]} + strip);
+        r.SecondRect[end] = Wrap32(V{r.SecondRect[end]} + strip);
         return;
     }
     std::int32_t m[4] = {};
     GetReplayPrintMargins(model_, selection_, m);
     if (rot_) {
-        r.OriginX = Wrap(-V{m[kLeft]});
-        r.OriginY = Wrap((sheet_.l - page_.l) / 2);
+        r.OriginX = Wrap32(-V{m[kLeft]});
+        r.OriginY = Wrap32((sheet_.l - page_.l) / 2);
         SetRect(r, 0, 0, sheet_.w - m[kLeft] - m[kRight], sheet_.l);
     } else {
-        r.OriginX = Wrap((sheet_.w - page_.w) / 2);
-        r.OriginY = Wrap(-V{m[kTop]});
+        r.OriginX = Wrap32((sheet_.w - page_.w) / 2);
+        r.OriginY = Wrap32(-V{m[kTop]});
         SetRect(r, 0, 0, sheet_.w, sheet_.l - m[kTop] - m[kBottom]);
     }
 }
@@ -319,13 +319,13 @@ void CPlacement::TwoSidedPage(PagePlacementRecord& r) const {
     }
     V y = centredY;
     if (top_) y = back_ ? (sheet_.l - gy_ - page_.l) / 2 : (sheet_.l + gy_ - page_.l) / 2;
-    r.OriginX = Wrap(x);
-    r.OriginY = Wrap(y);
+    r.OriginX = Wrap32(x);
+    r.OriginY = Wrap32(y);
     SetRect(r, x, y, x + page_.w, y + page_.l);
-    r.SecondRect[kLeft] = Wrap(centredX);
-    r.SecondRect[kTop] = Wrap(centredY);
-    r.SecondRect[kRight] = Wrap(x + page_.w + gutter_[kLeft] + gutter_[kRight]);
-    r.SecondRect[kBottom] = Wrap(y + page_.l + gutter_[kTop] + gutter_[kBottom]);
+    r.SecondRect[kLeft] = Wrap32(centredX);
+    r.SecondRect[kTop] = Wrap32(centredY);
+    r.SecondRect[kRight] = Wrap32(x + page_.w + gutter_[kLeft] + gutter_[kRight]);
+    r.SecondRect[kBottom] = Wrap32(y + page_.l + gutter_[kTop] + gutter_[kBottom]);
 }
 
 // ---- The layouts.
@@ -349,12 +349,12 @@ void CPlacement::Place(int layoutCode, bool rollConfiguration, Records& records)
                 model_.TestPrivateFlags780Bits(devmode::PrivateFlags780::kSecondSwitch)) {
                 const Side end = rot_ ? kRight : kBottom;
                 first.PrintRect[end] =
-                    Wrap(V{first.PrintRect[end]} - Dots(kWideTrailingExtra, res_[1]));
+                    Wrap32(V{first.PrintRect[end]} - Dots(kWideTrailingExtra, res_[1]));
             }
             return finishSheet(true, true);
         case Family::kFullSheet:
-            first.OriginX = Wrap((sheet_.w - page_.w) / 2);
-            first.OriginY = Wrap((sheet_.l - page_.l) / 2);
+            first.OriginX = Wrap32((sheet_.w - page_.w) / 2);
+            first.OriginY = Wrap32((sheet_.l - page_.l) / 2);
             SetRect(first, 0, 0, sheet_.w, sheet_.l);
             return finishSheet(true, true);
         case Family::kRollPageWithMargins:
@@ -371,8 +371,8 @@ void CPlacement::Place(int layoutCode, bool rollConfiguration, Records& records)
             TwoSidedPage(first);
             return finishSheet(false, true);
         case Family::kTwoSidedZoomedPage:
-            first.OriginX = Wrap(GutterX());
-            first.OriginY = Wrap(GutterY());
+            first.OriginX = Wrap32(GutterX());
+            first.OriginY = Wrap32(GutterY());
             SetRect(first, GutterX(), GutterY(), sheet_.w, sheet_.l);
             return finishSheet(false, false);
         case Family::kTwoPagesPerSheet:

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 
+#include "foundation/core/wrap32.h"
 #include "mvuict/printprops.h"
 
 class CSettingsModel;
@@ -25,8 +26,6 @@ inline constexpr int kMaxPages = 16;  // a poster of 4 x 4 tiles
 // The records of one sheet with their mark lines; kinds other than 2 answer only the part
 // before the marks.
 using Records = std::array<PagePlacementMarksRecord, kMaxPages>;
-
-inline std::int32_t Wrap(V value) { return static_cast<std::int32_t>(value); }
 
 struct Size {
     V w = 0;

@@ -43,11 +43,11 @@ bool StacksPages(int rotationCode) {
 V DotsTruncated(std::int32_t value, std::int32_t dpi) { return Inch360ToDotsTruncated(value, dpi); }
 
 void SetMark(PlacementMarkLine& line, V code, V left, V top, V right, V bottom) {
-    line.Code = Wrap(code);
-    line.Left = Wrap(left);
-    line.Top = Wrap(top);
-    line.Right = Wrap(right);
-    line.Bottom = Wrap(bottom);
+    line.Code = Wrap32(code);
+    line.Left = Wrap32(left);
+    line.Top = Wrap32(top);
+    line.Right = Wrap32(right);
+    line.Bottom = Wrap32(bottom);
 }
 
 }  // namespace
@@ -97,8 +97,8 @@ void CPlacement::Grid(Records& records, const Size& cell, bool printableSize, V 
         }
         PagePlacementRecord& r = records[static_cast<std::size_t>(i)].Page;
         r.Printed = 1;
-        r.OriginX = Wrap(x);
-        r.OriginY = Wrap(y);
+        r.OriginX = Wrap32(x);
+        r.OriginY = Wrap32(y);
         SetRect(r, x, y, x + extent.w, y + extent.l);
         for (int side = 0; side < 4; ++side)
             r.EdgeFlags[side] = edge;
@@ -133,8 +133,8 @@ void CPlacement::Posters(Records& records, bool zoomed) const {
         PagePlacementMarksRecord& tile = records[static_cast<std::size_t>(i)];
         PagePlacementRecord& r = tile.Page;
         r.Printed = (skip & BitAt(i)) != 0 ? 0 : 1;
-        r.OriginX = Wrap(ox + m - c * (aw - (s + 2 * m)));
-        r.OriginY = Wrap(oy + m - row * (al - (s + 2 * m)));
+        r.OriginX = Wrap32(ox + m - c * (aw - (s + 2 * m)));
+        r.OriginY = Wrap32(oy + m - row * (al - (s + 2 * m)));
         SetRect(r, m + (c == 0 ? ox : 0), m + (row == 0 ? oy : 0), aw - m - (c == n - 1 ? ox : 0),
                 al - m - (row == n - 1 ? oy : 0));
         r.EdgeFlags[kLeft] = lines && c != 0 ? 1 : 0;
@@ -173,8 +173,8 @@ void CPlacement::Booklet(Records& records, bool zoomed) const {
     const int edge = EdgeRule2() ? 1 : 0;
     auto place = [&](PagePlacementRecord& r, V x, V y) {
         r.Printed = 1;
-        r.OriginX = Wrap(x);
-        r.OriginY = Wrap(y);
+        r.OriginX = Wrap32(x);
+        r.OriginY = Wrap32(y);
         SetRect(r, x, y, x + extent.w, y + extent.l);
         for (int side = 0; side < 4; ++side)
             r.EdgeFlags[side] = edge;

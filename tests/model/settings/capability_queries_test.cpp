@@ -184,6 +184,10 @@ TEST_F(CapabilityQueriesTest, PaperListsTakeEachIdOnceAndOnlyUsablePapers) {
     EXPECT_EQ(model.ListAllPaperIds(nullptr), 3);
     EXPECT_EQ(model.ListAllPaperIds(ids.data()), 3);
     EXPECT_THAT(ids, testing::ElementsAre(9, 1, 5, -1, -1, -1, -1, -1));
+    // Without memory for the work list the answer is -1, never an empty list.
+    platform::sim::FailCall(platform::sim::Service::kMemory, 1, platform::kErrorNotEnoughMemory);
+    EXPECT_EQ(model.ListAllPaperIds(nullptr), -1);
+    platform::sim::ClearFailures();
 
     block_.Private.SourceIndex = 1;
     ids.assign(8, -1);

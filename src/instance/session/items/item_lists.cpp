@@ -17,11 +17,13 @@ using namespace sessionitems;
 constexpr int kOrientationLandscape = PIC_ORIENTATION_LANDSCAPE;
 
 // An id list of the model, asked for its count first and then into a buffer of that size; a
-// second count that differs means the model changed under the query.
+// second count that differs means the model changed under the query. A negative count: the
+// query had no memory for its work.
 template <typename Id>
 int ListIds(CSettingsModel& model, int (CSettingsModel::*query)(Id*), std::vector<int>& list) {
     const int count = (model.*query)(nullptr);
-    if (count <= 0) return status::kOk;
+    if (count < 0) return status::kNoMemory;
+    if (count == 0) return status::kOk;
     std::vector<Id> ids(static_cast<std::size_t>(count));
     if ((model.*query)(ids.data()) != count) return status::kQueryFailed;
     list.assign(ids.begin(), ids.end());

@@ -336,14 +336,19 @@ void CSettingsModel::ComputeLayoutScale(const std::int32_t* documentPrintable,
     const std::int64_t z = GetScalePercent();
 
     auto zoomed = [z](std::int64_t value) { return (value * z + 50) / 100; };
-    // One logical resolution sx by sy, and the printable size rounded or truncated.
-    auto rounded = [&](std::int64_t sx, std::int64_t sy) {
+    // One logical resolution sx by sy, and the printable size rounded or truncated. The
+    // printable size follows from the resolution as its 32-bit field keeps it, so that a scale
+    // out of all proportion cannot take the products past 64 bits.
+    auto rounded = [&](std::int64_t scaleX, std::int64_t scaleY) {
+        const std::int64_t sx = Wrap32(scaleX);
+        const std::int64_t sy = Wrap32(scaleY);
         logicalResolutionOut[0] = static_cast<std::int32_t>(sx);
         logicalResolutionOut[1] = static_cast<std::int32_t>(sy);
         printableOut[0] = static_cast<std::int32_t>((w0 * sx + dx / 2) / dx);
         printableOut[1] = static_cast<std::int32_t>((h0 * sy + dy / 2) / dy);
     };
-    auto truncated = [&](std::int64_t s) {
+    auto truncated = [&](std::int64_t scale) {
+        const std::int64_t s = Wrap32(scale);
         logicalResolutionOut[0] = static_cast<std::int32_t>(s);
         logicalResolutionOut[1] = static_cast<std::int32_t>(s);
         printableOut[0] = static_cast<std::int32_t>(w0 * s / dx);

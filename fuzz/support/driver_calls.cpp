@@ -21,7 +21,7 @@ struct Buffer {
 };
 
 struct Shape {
-    enum Kind { kOffered, kValue, kVariable, kRecord } kind = kOffered;
+    enum Kind { kNotOffered, kValue, kVariable, kRecord } kind = kNotOffered;
     std::size_t size = 0;
     bool header = false;  // begins with a DataRecordHeader {1, size}
     std::optional<Buffer> buffer;
@@ -44,7 +44,7 @@ Shape MakeShape(Shape::Kind kind, std::size_t size = 0, bool header = false) {
     shape.header = header;
     return shape;
 }
-Shape None() { return MakeShape(Shape::kOffered); }
+Shape None() { return MakeShape(Shape::kNotOffered); }
 Shape Value() { return MakeShape(Shape::kValue); }
 Shape Variable(std::size_t size) { return MakeShape(Shape::kVariable, size); }
 template <typename Record>
@@ -302,7 +302,7 @@ int CallDriverData(DriverRecord& record, int dataId, DataCall call, FuzzInput& i
     if (shape.kind == Shape::kValue) {
         return Call(record, dataId, call, MVDD_VALUE(input.I16()));
     }
-    const std::size_t size = shape.kind == Shape::kOffered ? kUnofferedSize : shape.size;
+    const std::size_t size = shape.kind == Shape::kNotOffered ? kUnofferedSize : shape.size;
     CallerBuffer bytes(size);
     input.Fill(bytes.Data(), size);
     // Mostly the header the record must carry; now and then whatever the input gave.

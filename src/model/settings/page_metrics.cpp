@@ -204,7 +204,7 @@ void CSettingsModel::ComputePageMetrics() {
     SetYResolution(y);
     SetDeviceResolution(x, y);
 
-    // Steps 4a to 4f over the working block, whichever it is; false before a division by 0.
+    // The page metrics over the working block, whichever it is; false before a division by 0.
     auto fill = [this](PageMetrics& m) {
         std::int32_t device[2] = {};
         GetDeviceResolution(device);

@@ -83,13 +83,7 @@ class TextParser {
     int Run() {
         while (!at_.AtEnd()) {
             if (at_.Peek() == kFormFeed) break;
-            const Step* step = FindStep();
-            if (step == nullptr) {
-                at_.Skip(1);
-                continue;
-            }
-            at_.Skip(step->key.size());
-            if (!(this->*(step->parse))()) return -1;
+            if (ParseTextField() != 0) return -1;
         }
         return 0;
     }
@@ -99,6 +93,18 @@ class TextParser {
         std::string_view key;
         bool (TextParser::*parse)();
     };
+
+    // The field at the cursor: a known key and its value, or one character that starts none.
+    // 0, or -1 when the field's value could not be read.
+    int ParseTextField() {
+        const Step* step = FindStep();
+        if (step == nullptr) {
+            at_.Skip(1);
+            return 0;
+        }
+        at_.Skip(step->key.size());
+        return (this->*(step->parse))() ? 0 : -1;
+    }
 
     const Step* FindStep() const {
         static constexpr Step kSteps[] = {
@@ -470,8 +476,8 @@ class BinaryParser {
             if (head.empty()) return -1;
             std::span<const std::uint8_t> whole = at_.View(2 + std::size_t{head[1]});
             if (whole.empty()) return -1;  // runs past the bytes received
-            if (!ParseBinaryRecord(whole)) return -1;
-            at_.Skip(whole.size());
+            if (ParseBinaryRecord(whole) != 0) return -1;
+            SkipRecord(whole);
         }
         return 0;
     }
@@ -521,10 +527,15 @@ class BinaryParser {
         }
     }
 
-    bool ParseBinaryRecord(std::span<const std::uint8_t> whole) {
+    // Moves the position past a record, handled or not: its type and length bytes and its data.
+    void SkipRecord(std::span<const std::uint8_t> whole) { at_.Skip(whole.size()); }
+
+    // Stores what a record of a known type holds; a record of another type, or one too short
+    // for its type, leaves the status as it was. 0, or -1 when memory ran out.
+    int ParseBinaryRecord(std::span<const std::uint8_t> whole) {
         std::uint8_t type = whole[0];
         std::span<const std::uint8_t> data = whole.subspan(2);
-        if (data.size() < MinimumLength(type, data)) return true;
+        if (data.size() < MinimumLength(type, data)) return 0;
         // Locals stand in for packed fields where a reference is needed.
         std::uint32_t flag = 0;
         platform::GlobalHandle block = nullptr;
@@ -610,7 +621,7 @@ class BinaryParser {
             default:
                 break;  // not ours: skipped by its length
         }
-        return ok;
+        return ok ? 0 : -1;
     }
 
     void HandleCd(std::span<const std::uint8_t> data) {

@@ -418,7 +418,8 @@ class CDevModeAccessor {
     char* GetPrivateString536() const { return Name(&P::PrivateString536); }
     char* GetPrivateString536Ex() const { return Name(&P::PrivateString536); }
     // Fills the 32 bytes from source without the bounded-copy check: the characters up to its
-    // terminator, then zeros; 32 characters without a terminator are taken as they are.
+    // terminator, then zeros; 32 characters without a terminator are taken as they are. The
+    // `Ex` form below is the bounded copy.
     void SetPrivateString536(const char* source);
     int SetPrivateString536Ex(const char* source) { return SetName(&P::PrivateString536, source); }
     char* GetPrivateString568() const { return Name(&P::PrivateString568); }

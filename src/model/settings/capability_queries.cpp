@@ -437,7 +437,7 @@ int CSettingsModel::ListUsableMediaTypeIds(std::int32_t* idsOut) {
     int mediaCount = 0;
     GetMediaCount(&mediaCount);
     CGlobalBlock work;
-    if (!work.Allocate(static_cast<std::size_t>(mediaCount) * sizeof(MediaModes))) return 0;
+    if (!work.Allocate(static_cast<std::size_t>(mediaCount) * sizeof(MediaModes))) return -1;
     auto* media = reinterpret_cast<MediaModes*>(work.Data());
     std::size_t taken = 0;
     for (int m = 0; m < mediaCount; ++m) {

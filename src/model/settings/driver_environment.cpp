@@ -70,7 +70,11 @@ int CSettingsModel::GetSpoolDirectory(char* buffer, std::uint32_t size) {
         return 1;
     }
     GetTempDirectory(buffer, size);
-    // The whole buffer is stored, as the driver's own readers of the value expect it.
+    // The whole buffer is stored, as the driver's own readers of the value expect it; its tail
+    // is cleared first, so that neither the caller's memory nor a rejected longer directory
+    // reaches the registry.
+    const std::size_t length = SafeLength(buffer, size);
+    std::memset(buffer + length, 0, size - length);
     SetPrinterData(nullptr, nullptr, static_cast<int>(RegValueId::kSpoolPath),
                    platform::RegType::kString, buffer, size, 0);
     return 1;

@@ -624,6 +624,8 @@ class CSettingsModel : public CDevModeAccessor, public CUserDataFiles, public vi
     int GetMediaModeMaskCurrent();
     int GetMediaModeMask2Current();
     int ListAllMediaTypeIds(std::int32_t* idsOut);
+    // The media types the current source, duplex mode and colour mode allow; -1 when there is
+    // no memory for the work list (never an empty list in its place).
     int ListUsableMediaTypeIds(std::int32_t* idsOut);
     // Words 16 and 18 of the configuration item that matches the current settings.
     int GetItemWordPair(int* word16Out, int* word18Out);

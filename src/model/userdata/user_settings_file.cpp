@@ -67,9 +67,10 @@ int CUserSettingsFile::Load() {
     }
     if (!userdata::ReadUpTo(file, settings_.Data(), settingBytes) ||
         !userdata::ReadUpTo(file, papers_.Data(), paperBytes)) {
-        // Part of the file may have arrived: nothing of it is kept.
-        std::memset(settings_.Data(), 0, settings_.Size());
-        std::memset(papers_.Data(), 0, papers_.Size());
+        // Part of the file may have arrived: nothing of it is kept. A capacity of 0 holds no
+        // block to clear.
+        if (settings_.Size() != 0) std::memset(settings_.Data(), 0, settings_.Size());
+        if (papers_.Size() != 0) std::memset(papers_.Data(), 0, papers_.Size());
         return 1;
     }
     file.Close();

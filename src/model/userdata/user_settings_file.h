@@ -51,8 +51,8 @@ class CUserSettingsFile : public virtual CCfgDat {
     // Takes both capacities from the configuration data and reads the file. 1 when loaded, and
     // also when both capacities are 0 (then nothing is held and the next call tries again).
     // A missing file gives empty settings and default papers, written to a new file; a wrong
-    // version shows kVersionMessage and does the same over the file. 0, with nothing loaded,
-    // when the file exists but cannot be read, or there is no memory.
+    // version shows kVersionMessage and does the same over the file. A file that exists but
+    // cannot be read answers 1 with nothing loaded; 0 only when there is no memory.
     int Load();
     // Forgets everything held, then Load.
     int Reload();

@@ -285,6 +285,12 @@ TEST_F(CapabilityQueriesTest, UsableMediaTypesDependOnTheColourModeAndTheSource)
         ids.resize(static_cast<std::size_t>(count));
         EXPECT_EQ(ids, c.ids);
     }
+    // Without memory for the work list the answer is -1, never an empty list.
+    block_.Private.SourceIndex = 0;
+    block_.Private.ColorMode = 1;
+    platform::sim::FailCall(platform::sim::Service::kMemory, 1, platform::kErrorNotEnoughMemory);
+    EXPECT_EQ(model.ListUsableMediaTypeIds(nullptr), -1);
+    platform::sim::ClearFailures();
 }
 
 TEST_F(CapabilityQueriesTest, ItemWordPairTakesThePassesInOrder) {

@@ -52,13 +52,17 @@ class DriverEnvironmentTest : public ::testing::Test {
 };
 
 TEST_F(DriverEnvironmentTest, SpoolDirectoryIsStoredOnceFoundInTemp) {
-    char path[260] = {};
+    // The caller's buffer holds something else past the directory: none of it is stored.
+    char path[260];
+    std::memset(path, 'x', sizeof path);
     EXPECT_EQ(model_->GetSpoolDirectory(path, sizeof path), 1);
     EXPECT_STREQ(path, "C:\\WINDOWS\\TEMP");
     const auto stored = sim::ReadRegistryValue(RegRoot::kLocalMachine, kDriverData, "PrnSpoolPath");
     ASSERT_TRUE(stored.has_value());
     ASSERT_EQ(stored->data.size(), sizeof path);
-    EXPECT_STREQ(reinterpret_cast<const char*>(stored->data.data()), "C:\\WINDOWS\\TEMP");
+    std::string expected(sizeof path, '\0');
+    expected.replace(0, 15, "C:\\WINDOWS\\TEMP");
+    EXPECT_EQ(std::string(stored->data.begin(), stored->data.end()), expected);
 
     // Once stored, the value wins over the environment.
     sim::SetRegistryString(RegRoot::kLocalMachine, kDriverData, "PrnSpoolPath", "D:\\SPOOL");

@@ -276,6 +276,22 @@ TEST_F(UserSettingsFileTest, AFirstCountSetLoadsTheStore) {
     EXPECT_EQ(SettingCount(stores), kSettings);
 }
 
+TEST_F(UserSettingsFileTest, AFailedReadWithoutRoomForPapersClearsOnlyTheSettings) {
+    UseImage(udtest::Image(kSettings, 0));
+    std::string bytes = UcfFile(0x1000, kSettings, 0);
+    bytes.resize(kPapersStart);
+    PutAt(bytes, SettingOffset(0), SettingRecord("Mine", 2));
+    sim::PutFile(kUcfPath, bytes);
+    Stores stores;
+    stores.CCfgDat::EnsureLoaded();
+    // The open (1), the header read (2), the settings read (3).
+    sim::FailCall(sim::Service::kFiles, 3, platform::kErrorAccessDenied);
+    EXPECT_EQ(stores.CUserSettingsFile::EnsureLoaded(), 1);
+    EXPECT_EQ(FileBytes(kUcfPath), bytes);
+    EXPECT_EQ(SettingCount(stores), 1);
+    EXPECT_EQ(PaperCount(stores), 0);
+}
+
 TEST_F(UserSettingsFileTest, WithoutCapacitiesNothingIsReadOrWritten) {
     UseImage(udtest::Image(0, 0));
     sim::PutFile(kUcfPath, "the user's file");

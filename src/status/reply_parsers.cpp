@@ -95,7 +95,7 @@ class TextParser {
     };
 
     // The field at the cursor: a known key and its value, or one character that starts none.
-    // 0, or -1 when the field's value could not be read.
+    // 0, or -1 when the field's value could not be read or memory for it ran out.
     int ParseTextField() {
         const Step* step = FindStep();
         if (step == nullptr) {

@@ -291,4 +291,34 @@ TEST_F(CommandBaseTest, TheResourceDllIsKeptInTheBlockOnceLoaded) {
     EXPECT_EQ(command.ResourceDll(), loaded);
 }
 
+// Only the whole name in the System directory is loaded, never a file that the system's search
+// order or a cut name would find instead.
+TEST_F(CommandBaseTest, TheResourceDllIsNeverLoadedByAnotherPath) {
+    struct Case {
+        const char* name;       // lookup name 17
+        const char* elsewhere;  // the only file of a similar name
+        bool systemFails;       // the System directory cannot be read
+    };
+    const Case cases[] = {
+        {"MVRES", "C:\\WINDOWS\\MVRES.DLL", true},
+        {"ABCDEFGHIJKLMNOPQRSTUV", "C:\\WINDOWS\\system32\\ABCDEFGHIJKLMNOPQRS.DLL", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::sim::LookupData lookup;
+        lookup.names[17] = c.name;
+        platform::sim::RegisterLookup(kPrinter, kModel, lookup);
+        Start(SmallModel());
+        platform::sim::ModuleImage image;
+        image.strings[1] = "other";
+        platform::sim::RegisterModule(c.elsewhere, image);
+        ProbeCommand command(record());
+        ASSERT_EQ(command.EnsureModel(), 1);
+        if (c.systemFails) platform::sim::FailCall(platform::sim::Service::kModules, 1, 5);
+        EXPECT_EQ(command.EnsureResourceDll(), 1);
+        EXPECT_FALSE(platform::sim::FailurePending(platform::sim::Service::kModules));
+        EXPECT_EQ(command.ResourceDll(), platform::kNoModule);
+    }
+}
+
 }  // namespace

@@ -133,13 +133,17 @@ int CDriverDataCommand::EnsureResourceDll() {
 }
 
 platform::Module CDriverDataCommand::LoadResourceDll() {
+    // Only the full name in the System directory is loaded: a missing or cut name, or a bare
+    // name without the directory, would let the system's search order pick another file.
     char name[kBaseNameChars] = {};
-    // On failure the name stays empty and the load below fails.
-    LookupModelFileName(kResourceDllNameIndex, 0, name, sizeof name);
+    if (!LookupModelFileName(kResourceDllNameIndex, 0, name, sizeof name) || name[0] == '\0') {
+        return platform::kNoModule;
+    }
     char path[kPathChars] = {};
-    model_->GetSystemDirectoryPath(path, sizeof path);
-    SafeAppend(path, sizeof path, name);
-    SafeAppend(path, sizeof path, ".DLL");
+    if (!model_->GetSystemDirectoryPath(path, sizeof path) ||
+        !SafeAppend(path, sizeof path, name) || !SafeAppend(path, sizeof path, ".DLL")) {
+        return platform::kNoModule;
+    }
     return platform::LoadModuleEx(
         path, platform::loadflags::kAsDataFile | platform::loadflags::kWithAlteredSearchPath);
 }

@@ -171,8 +171,7 @@ int CPaperSizeCommand::SetPaper(int paperId, int width, int length) {
     // Paper ids are 16-bit values.
     const bool custom = static_cast<std::int16_t>(paperId) == MVDD_PAPER_CUSTOM;
     if (custom) {
-        // The bound query leaves its output alone for a source it does not know: such a source
-        // has no limits to check the size against.
+        // A source the model does not know has no limits to check the size against.
         if (FindDefaultSourceRecord(model) < 0) return MVDD_E_NO_MODEL;
         std::int32_t largest[2] = {};
         std::int32_t smallest[2] = {};

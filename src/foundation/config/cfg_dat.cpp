@@ -250,7 +250,8 @@ int CCfgDat::WriteChunkedValue(const char* name, const void* data, std::uint32_t
             return 0;
         }
         const std::uint32_t bytesHere = chunk < chunks ? kChunkBytes : size % kChunkBytes;
-        const std::uint8_t* from = bytes == nullptr ? nullptr : bytes + chunk * kChunkBytes;
+        const std::uint8_t* from =
+            bytes == nullptr ? nullptr : bytes + std::size_t{chunk} * kChunkBytes;
         if (registry_.WriteCfgCacheValue(model, valueName, platform::RegType::kBinary, from,
                                          bytesHere, name) != platform::kSuccess) {
             return 0;

@@ -77,6 +77,7 @@ std::uint64_t SignedArgument(ArgumentSize size, va_list& arguments, bool* negati
     std::int64_t value = 0;
     switch (size) {
         case ArgumentSize::kChar:
+            // NOLINTNEXTLINE(bugprone-signed-char-misuse): "hh" takes the value as signed.
             value = static_cast<signed char>(va_arg(arguments, int));
             break;
         case ArgumentSize::kShort:

@@ -209,7 +209,7 @@ void SetBidirectionalDefaults(CSettingsModel& model) {
 // The roll layout group of PrivateFlags368 as the current source gives it by default.
 void ApplyRollLayoutDefault(CSettingsModel& model) {
     const bool layoutOption = model.SourceHasCapabilityBit14(model.GetDefaultSource()) != 0;
-    const bool noDefault = model.TestSourceFlags8(model.GetCurrentSourceIndex(),
+    const bool noDefault = model.TestSourceFlags8(model.GetSourceIndex(),
                                                   cfg::SourceFlags8::kNoLayoutOptionDefault) != 0;
     model.SetPrivateFlags368Bits(devmode::PrivateFlags368::kGroup, 0);
     if (layoutOption && !noDefault) {
@@ -627,7 +627,7 @@ int CSettingsModel::MergeDevMode(const DriverDevMode* block) {
         const int duplex = source.GetDuplex();
         if (manualFeed) {
             if (CheckDuplexAllowed(duplex)) ChangeDuplex(duplex);
-        } else if (TestSourceFlags8(GetCurrentSourceIndex(), cfg::SourceFlags8::kDuplex)) {
+        } else if (TestSourceFlags8(GetSourceIndex(), cfg::SourceFlags8::kDuplex)) {
             ChangeDuplex(duplex);
         } else {
             ChangeDuplex(kOneSided);
@@ -668,7 +668,7 @@ void CSettingsModel::ClampCustomPaperSize(const CDevModeAccessor& source) {
     if ((fields & dmfield::kPaperWidth) && GetPaperWidth() != source.GetPaperWidth()) {
         SetPaperWidth(source.GetPaperWidth());
     }
-    const int sourceIndex = GetCurrentSourceIndex();
+    const int sourceIndex = GetSourceIndex();
     cfg::SizePair maximum{};
     cfg::SizePair minimum{};
     if (GetSourceMaxCustomSize(sourceIndex, &maximum, sizeof maximum) &&

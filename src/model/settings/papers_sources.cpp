@@ -468,7 +468,7 @@ int CSettingsModel::GetPaperSizeList(std::int16_t* sizesOut) {
     const int withUserPapers = IsCustomPaperAvailableForSource(GetDefaultSource());
     if (sizesOut == nullptr) return CountPapersForSource(mask, withUserPapers);
 
-    int found = 0;
+    std::size_t found = 0;
     auto put = [&](std::int32_t width, std::int32_t length) {
         sizesOut[2 * found] = static_cast<std::int16_t>(width);
         sizesOut[2 * found + 1] = static_cast<std::int16_t>(length);
@@ -499,7 +499,7 @@ int CSettingsModel::GetPaperSizeList(std::int16_t* sizesOut) {
             put(ToTenthMm(size.width, unit), ToTenthMm(size.height, unit));
         }
     }
-    return found;
+    return static_cast<int>(found);
 }
 
 int CSettingsModel::GetPaperSourceList(std::int16_t* idsOut) {
@@ -572,7 +572,13 @@ int CSettingsModel::GetCurrentPaperName(char* nameOut, platform::Module module) 
 
 int CSettingsModel::GetCurrentSourceCustomSizeBound(int which, std::int32_t* sizeOut) {
     const int source = FindSourceOfId(*this, GetDefaultSource());
-    if (source < 0 || sizeOut == nullptr) return 1;
+    if (sizeOut == nullptr) return source < 0 ? 0 : 1;
+    if (source < 0) {
+        // A bound of an unknown source would be whatever the caller's buffer held.
+        sizeOut[0] = 0;
+        sizeOut[1] = 0;
+        return 0;
+    }
     const int paperId = GetPaperSize();
     const bool known =
         FindModelPaperOfId(*this, paperId) >= 0 || FindUserPaperOfId(*this, paperId) >= 0;

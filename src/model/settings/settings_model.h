@@ -424,7 +424,8 @@ class CSettingsModel : public CDevModeAccessor, public CUserDataFiles, public vi
     int GetMediaTypeNames(char* namesOut, platform::Module module);
     // The name into a 64-character array; the model's paper count, 0 on failure.
     int GetCurrentPaperName(char* nameOut, platform::Module module);
-    // The current source's minimum custom size (which 0) or maximum, width then length.
+    // The current source's minimum custom size (which 0) or maximum, width then length: 1, or
+    // 0 with zeros when no source has the current source's id.
     int GetCurrentSourceCustomSizeBound(int which, std::int32_t* sizeOut);
     int OutputPaperHasFlag(std::uint32_t mask);
     // Byte 46 of the output paper's record; 0 when the output paper is not found.

@@ -528,10 +528,13 @@ TEST_F(PapersSourcesTest, CustomSizeBoundIsTheMinimumOnlyForAKnownPaper) {
         EXPECT_THAT(size, ElementsAre(c.width, c.length)) << c.paperId << " " << c.which;
     }
 
+    // A source the model does not have bounds nothing: zeros and 0, for both bounds.
     model.SetDefaultSource(99);
-    std::int32_t untouched[2] = {-1, -1};
-    EXPECT_EQ(model.GetCurrentSourceCustomSizeBound(0, untouched), 1);
-    EXPECT_THAT(untouched, ElementsAre(-1, -1));
+    for (int which : {0, 1}) {
+        std::int32_t cleared[2] = {-1, -1};
+        EXPECT_EQ(model.GetCurrentSourceCustomSizeBound(which, cleared), 0);
+        EXPECT_THAT(cleared, ElementsAre(0, 0));
+    }
 }
 
 TEST_F(PapersSourcesTest, OutputPaperIsFoundAmongTheModelPapersThenTheUserPapers) {
@@ -803,6 +806,56 @@ TEST_F(PapersSourcesTest, NamesNeedTheResourceDll) {
     EXPECT_EQ(model.GetMediaTypeNames(names.data(), platform::kNoModule), 0);
     model.SetPaperSize(9);
     EXPECT_EQ(model.GetCurrentPaperName(names.data(), platform::kNoModule), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Two sources with one id: the plain one first, then one that prints two-sided and takes
+// larger custom sizes. The selected source is the one at SourceIndex, not the first with the id.
+sample::CfgModel TwinSourcesModel() {
+    sample::CfgModel model;
+    model.inkSets.push_back(sample::InkSet({1, 2, 3, 4}));
+    model.group4Count = 3;
+    PaperSourceRecord plain = sample::Source(7, 1);
+    plain.MinCustomSize = {890, 1270};
+    plain.MaxCustomSize = {2000, 3000};
+    PaperSourceRecord twoSided = sample::Source(7, 1, SourceFlags8::kDuplex);
+    twoSided.MinCustomSize = {890, 1270};
+    twoSided.MaxCustomSize = {3290, 4830};
+    model.sources = {plain, twoSided};
+    model.margins = {sample::Margins(1, 2, 3, 4)};
+    const std::uint32_t all = Both(0) | Both(1);
+    model.papers = {sample::Paper(9, 2976, 4209, all), sample::Paper(256, 1000, 1000, all)};
+    model.mediaTypes = {sample::MediaType(257, 1, all)};
+    model.media = {sample::Media(1, 257, all, MediaColorModes::kMode1)};
+    model.itemGroups[0].push_back(sample::Item(1, 257, 1, 1, all));
+    return model;
+}
+
+TEST_F(PapersSourcesTest, TheSelectedOfTwoSourcesWithOneIdRulesTheMergeAndTheCustomSize) {
+    CSettingsModel& model = Start(TwinSourcesModel());
+    model.SetDefaultSettings(kModel);
+    model.SetPaperSourceIndex(1, 0);
+    ASSERT_EQ(model.GetSourceIndex(), 1);
+
+    // The second source prints two-sided, so a merged dmDuplex 2 is taken.
+    DriverDevMode twoSided = devMode_;
+    twoSided.dmFields = devmode::DmFields::kDuplex;
+    twoSided.dmDuplex = 2;
+    model.MergeDevMode(&twoSided);
+    EXPECT_EQ(model.GetDuplex(), 2);
+
+    // Its limits, 3290 x 4830, keep a 2500 x 3500 custom size as it is.
+    DriverDevMode custom = devMode_;
+    custom.dmFields = devmode::DmFields::kPaperWidth | devmode::DmFields::kPaperLength;
+    custom.dmPaperWidth = 2500;
+    custom.dmPaperLength = 3500;
+    CDevModeAccessor source(&custom);
+    model.ClampCustomPaperSize(source);
+    EXPECT_EQ(model.GetPaperWidth(), 2500);
+    EXPECT_EQ(model.GetPaperLength(), 3500);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "foundation/files/path_functions.h"
 #include "foundation/text/safe_string.h"
 #include "platform/modules.h"
 
@@ -39,7 +40,7 @@ int CopyDirectory(std::uint32_t (*query)(char*, std::uint32_t), char* buffer, st
         Clear(buffer, size);
         return 0;
     }
-    if (directory[length - 1] != '\\' && !SafeAppend(directory, sizeof directory, "\\")) {
+    if (!EndsWithSeparator(directory) && !SafeAppend(directory, sizeof directory, "\\")) {
         Clear(buffer, size);
         return 0;
     }

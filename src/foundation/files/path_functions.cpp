@@ -7,12 +7,12 @@
 #include "foundation/text/safe_string.h"
 #include "platform/files.h"
 
-namespace {
-
 bool EndsWithSeparator(const char* text) {
     const char* last = LastTextChar(text);
     return last && !IsLeadByte(last) && *last == PathSeparator;
 }
+
+namespace {
 
 std::size_t WideLength(const char16_t* text) {
     std::size_t length = 0;

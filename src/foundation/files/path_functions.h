@@ -10,6 +10,9 @@ inline constexpr char PathSeparator = '\\';
 inline constexpr std::size_t kJoinedPathLimit = 260;
 inline constexpr std::size_t kJoinedPathLimitW = 521;
 
+// The last character of text is the separator, not the trail byte of a double-byte character.
+bool EndsWithSeparator(const char* text);
+
 // 1 when a directory search for the path finds an entry, else 0 (also for null).
 int FileExists(const char* path);
 int FileExistsW(const char16_t* path);

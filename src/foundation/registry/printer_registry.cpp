@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "foundation/files/path_functions.h"
 #include "foundation/registry/registry_io.h"
 #include "foundation/text/safe_string.h"
 
@@ -106,7 +107,7 @@ void ClearBytes(void* buffer, const std::uint32_t* size) {
 // root is never removed.
 std::string RemovablePath(const char* path) {
     std::string key(path != nullptr ? path : "");
-    while (!key.empty() && key.back() == '\\')
+    while (EndsWithSeparator(key.c_str()))
         key.pop_back();
     return key;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/text/char_tests.h"
 #include "foundation/text/safe_string.h"
 
 namespace registry_io {
@@ -38,9 +39,7 @@ bool JoinPath(char* out, std::size_t capacity, std::initializer_list<const char*
 
 bool CopyWithCommas(char* out, std::size_t capacity, const char* text) {
     if (!JoinPath(out, capacity, {text})) return false;
-    for (char* c = out; *c != '\0'; ++c) {
-        if (*c == '\\') *c = ',';
-    }
+    ReplaceBackslashes(out);
     return true;
 }
 

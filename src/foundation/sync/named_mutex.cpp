@@ -10,13 +10,6 @@ namespace {
 constexpr std::size_t kNameChars = 260;
 constexpr char kNamePrefix[] = "MVUICORE_";
 
-// '\' is not allowed in a mutex name. A trail byte of a double-byte character is kept.
-void ReplaceBackslashes(char* text) {
-    for (char* p = text; *p != '\0'; p += IsLeadByte(p) ? 2 : 1) {
-        if (*p == '\\') *p = ',';
-    }
-}
-
 }  // namespace
 
 bool CNamedMutex::Create(const char* name) {

@@ -54,3 +54,9 @@ const char* LastTextChar(const char* text) {
         last = p;
     return last;
 }
+
+void ReplaceBackslashes(char* text) {
+    for (char* p = text; p && *p != '\0'; p += IsLeadByte(p) ? 2 : 1) {
+        if (*p == '\\') *p = ',';
+    }
+}

@@ -23,6 +23,10 @@ bool IsEmptyStringW(const char16_t* text);
 // terminator.
 const char* NextTextChar(const char* p);
 
+// Every '\' of text becomes ',', as the spooler and the system's object names want it; the
+// trail byte of a double-byte character is kept. Nothing for null.
+void ReplaceBackslashes(char* text);
+
 // The start of the last character of text, keeping double-byte pairs together; null for an
 // empty text.
 const char* LastTextChar(const char* text);

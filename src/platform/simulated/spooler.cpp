@@ -41,11 +41,16 @@ const OpenPrinterRecord* FindOpen(PrinterHandle printer) {
 }
 
 // The spooler keeps a printer's settings under its name, with '\' (of a shared printer's name)
-// turned into ','.
+// turned into ','; the trail byte of a double-byte character stays. Called with the machine
+// locked.
 std::string PrinterKeyPath(std::string_view name) {
     std::string key(name);
-    for (char& c : key) {
-        if (c == '\\') c = ',';
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        if (IsDoubleByteLeadLocked(static_cast<std::uint8_t>(key[i])) && i + 1 < key.size()) {
+            ++i;
+        } else if (key[i] == '\\') {
+            key[i] = ',';
+        }
     }
     return "SYSTEM\\CurrentControlSet\\Control\\Print\\Printers\\" + key;
 }

@@ -160,27 +160,42 @@ TEST_F(PrinterRegistryTest, KeyPathsOfEveryKind) {
 }
 
 TEST_F(PrinterRegistryStartTest, NetworkPrinterNamesBecomeOneKeyName) {
-    CPrinterRegistry registry;
-    ASSERT_EQ(registry.Init("\\\\SRV\\Wide", kModel), 1);
-    EXPECT_EQ(PathOf(registry, 0, nullptr), "SOFTWARE\\MIRVO\\PRINTER\\VX-100\\,,SRV,Wide");
-    EXPECT_EQ(PathOf(registry, 4, nullptr),
-              "System\\CurrentControlSet\\control\\Print\\Printers\\,,SRV,Wide\\PrinterDriverData");
+    // A double-byte character whose trail byte is 0x5C is a character, not a separator.
+    sim::SetDoubleByteCodePage(true);
+    struct Case {
+        const char* printer;
+        const char* keyName;
+    };
+    const Case cases[] = {
+        {"\\\\SRV\\Wide", ",,SRV,Wide"},
+        {"\\\\SRV\\\x83\x5CPrint", ",,SRV,\x83\x5CPrint"},
+        {"\x95\x5C", "\x95\x5C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keyName);
+        CPrinterRegistry registry;
+        ASSERT_EQ(registry.Init(c.printer, kModel), 1);
+        const std::string spoolerKey =
+            std::string("System\\CurrentControlSet\\control\\Print\\Printers\\") + c.keyName;
+        EXPECT_EQ(PathOf(registry, 0, nullptr),
+                  std::string("SOFTWARE\\MIRVO\\PRINTER\\VX-100\\") + c.keyName);
+        EXPECT_EQ(PathOf(registry, 4, nullptr), spoolerKey + "\\PrinterDriverData");
 
-    // The stored DEVMODE lies in the spooler's key of the printer, named the same way.
-    std::vector<std::uint8_t> devmode(912);
-    for (std::size_t i = 0; i < devmode.size(); ++i)
-        devmode[i] = static_cast<std::uint8_t>(i);
-    sim::SetRegistryValue(kLm, "System\\CurrentControlSet\\control\\Print\\Printers\\,,SRV,Wide",
-                          "Default DevMode", RegType::kBinary, devmode);
-    for (bool older : {false, true}) {
-        std::vector<std::uint8_t> read(912);
-        std::uint32_t size = 912;
-        const std::uint32_t code =
-            older ? registry.GetPrinterData(nullptr, nullptr, 117, read.data(), &size, 0)
-                  : registry.GetRegistryValue(117, read.data(), &size, 0);
-        EXPECT_EQ(code, 0u);
-        EXPECT_EQ(size, 912u);
-        EXPECT_EQ(read, devmode);
+        // The stored DEVMODE lies in the spooler's key of the printer, named the same way.
+        std::vector<std::uint8_t> devmode(912);
+        for (std::size_t i = 0; i < devmode.size(); ++i)
+            devmode[i] = static_cast<std::uint8_t>(i);
+        sim::SetRegistryValue(kLm, spoolerKey, "Default DevMode", RegType::kBinary, devmode);
+        for (bool older : {false, true}) {
+            std::vector<std::uint8_t> read(912);
+            std::uint32_t size = 912;
+            const std::uint32_t code =
+                older ? registry.GetPrinterData(nullptr, nullptr, 117, read.data(), &size, 0)
+                      : registry.GetRegistryValue(117, read.data(), &size, 0);
+            EXPECT_EQ(code, 0u);
+            EXPECT_EQ(size, 912u);
+            EXPECT_EQ(read, devmode);
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 // roll paper, where the page lies on the roll. They read the page metrics that
 // ComputePageMetrics stored and the paper, margin and source records; they change nothing.
 // Margin records are in model units (1/360 inch); results are in dots unless a name says more.
+// Sums and differences of page metrics and margins are worked in 64 bits and kept to 32
+// (Wrap32).
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -9,6 +11,7 @@
 #include <utility>
 
 #include "foundation/config/cfg_flags.h"
+#include "foundation/core/wrap32.h"
 #include "foundation/units.h"
 #include "model/devmode/devmode_flags.h"
 #include "model/settings/layout_code.h"
@@ -128,6 +131,9 @@ void CSettingsModel::ComputeRollPageOrigin(std::int32_t* pairOut) {
         size[0] = CustomToModelUnits(stored.width, tenthMm);
         size[1] = CustomToModelUnits(stored.height, tenthMm);
     } else if (FindPaperForSource(kFindPlainOnCurrentSource, kCustomPaperId, &index)) {
+        // A user paper that is not there falls back to the custom entry and its custom size;
+        // any other id takes that entry's size from the table.
+        if (paperId >= userdata::kUserIdBase) paperId = kCustomPaperId;
         if (paperId != kCustomPaperId) GetPaperRecordSize(index, size, sizeof size);
     } else {
         paperId = kCustomPaperId;
@@ -145,8 +151,9 @@ void CSettingsModel::ComputeRollPageOrigin(std::int32_t* pairOut) {
     const bool rollOptionOff =
         TestSourceFlags8(GetSourceIndex(), cfg::SourceFlags8::kRollKind40000) &&
         TestPrivateFlags364Bits(devmode::PrivateFlags364::kRollOptionOff);
-    std::int32_t extentWidth = size[0] + m[kLeft] + m[kRight];
-    std::int32_t extentLength = rollOptionOff ? size[1] : size[1] + m[kTop] + m[kBottom];
+    std::int32_t extentWidth = Wrap32(std::int64_t{size[0]} + m[kLeft] + m[kRight]);
+    std::int32_t extentLength =
+        rollOptionOff ? size[1] : Wrap32(std::int64_t{size[1]} + m[kTop] + m[kBottom]);
 
     std::int32_t device[2] = {};
     GetDeviceResolution(device);
@@ -159,8 +166,8 @@ void CSettingsModel::ComputeRollPageOrigin(std::int32_t* pairOut) {
 
     std::int32_t page[2] = {};
     GetLogicalPageSize(page);
-    std::int32_t ox = (page[0] - extentWidth) / 2;
-    std::int32_t oy = (page[1] - extentLength) / 2;
+    std::int64_t ox = (std::int64_t{page[0]} - extentWidth) / 2;
+    std::int64_t oy = (std::int64_t{page[1]} - extentLength) / 2;
     const bool layoutFlag2 =
         TestPrivateFlags368Bits(devmode::PrivateFlags368::kRollLayoutFlag2) != 0;
     if (rollOptionOff && layoutFlag2) {
@@ -177,14 +184,14 @@ void CSettingsModel::ComputeRollPageOrigin(std::int32_t* pairOut) {
     }
     if (IsPageRotationSet()) {
         if (portrait) {
-            ox = page[0] - w - ox;
-            oy = page[1] - h - oy;
+            ox = std::int64_t{page[0]} - w - ox;
+            oy = std::int64_t{page[1]} - h - oy;
         } else {
-            ox = page[1] - h - ox;
-            oy = page[0] - w - oy;
+            ox = std::int64_t{page[1]} - h - ox;
+            oy = std::int64_t{page[0]} - w - oy;
         }
     }
-    StorePair(pairOut, -ox, -oy);
+    StorePair(pairOut, Wrap32(-ox), Wrap32(-oy));
 }
 
 void CSettingsModel::GetCurrentSourceBytes56(std::uint8_t* bytesOut) {
@@ -238,14 +245,15 @@ std::int32_t* CSettingsModel::GetRollLayoutShift(std::int32_t* pairOut) {
     std::int32_t y = 0;
     if (Layout::ShiftsAcrossByMargins(code) ||
         (rollModel && Layout::ShiftsAcrossByMarginsOnRollModel(code))) {
-        x = Dots(m[kLeft] + m[kRight], device[0]);
+        x = Dots(Wrap32(std::int64_t{m[kLeft]} + m[kRight]), device[0]);
     }
-    if (Layout::ShiftsDownByMargins(code)) y = Dots(m[kTop] + m[kBottom], device[1]);
+    const std::int32_t topAndBottom = Wrap32(std::int64_t{m[kTop]} + m[kBottom]);
+    if (Layout::ShiftsDownByMargins(code)) y = Dots(topAndBottom, device[1]);
     if (rollModel) {
         if (code == Layout::kBorderlessKeepingTopBottom) {
             y = 0;
         } else if (Layout::ShiftsDownByMarginsOnRollModel(code)) {
-            y = Dots(m[kTop] + m[kBottom], device[1]);
+            y = Dots(topAndBottom, device[1]);
         }
     } else if (Layout::ShiftsUpByTrailingMargin(code)) {
         y = -Dots(kTrailingMargin, device[1]);
@@ -260,7 +268,7 @@ void CSettingsModel::GetRollLayoutOffset(std::int32_t* pairOut) {
     if (TestDatFlags28(cfg::DatFlags28::kRollConfiguration)) return;
     std::int32_t shift[2] = {};
     GetRollLayoutShift(shift);
-    const std::int32_t dy = GetPhysicalPageLength() - shift[1];
+    const std::int32_t dy = Wrap32(std::int64_t{GetPhysicalPageLength()} - shift[1]);
     const int code = GetLayoutCode();
     std::int32_t x = 0;
     std::int32_t y = 0;
@@ -270,13 +278,13 @@ void CSettingsModel::GetRollLayoutOffset(std::int32_t* pairOut) {
         std::int32_t r[4] = {};
         GetLayoutMarginsInDots(r, GetPrivateWord372());
         x = r[kLeft];
-        y = dy - r[kLeft];
+        y = Wrap32(std::int64_t{dy} - r[kLeft]);
     } else if (code == Layout::kRollBanner) {
         std::int32_t r[4] = {};
         GetLayoutMarginsInDots(r, GetPrivateWord372());
         GetRollLayoutShift(shift);
         x = r[kTop];
-        y = dy - (r[kBottom] - shift[1]);
+        y = Wrap32(std::int64_t{dy} - (std::int64_t{r[kBottom]} - shift[1]));
     }
     // From device to logical dots; without a device resolution the values stay device dots.
     std::int32_t device[2] = {};
@@ -285,7 +293,7 @@ void CSettingsModel::GetRollLayoutOffset(std::int32_t* pairOut) {
     GetLogicalResolution(logical);
     auto toLogical = [](std::int32_t value, std::int32_t to, std::int32_t from) {
         if (value == 0 || from <= 0) return value;
-        return static_cast<std::int32_t>((std::int64_t{value} * to + from / 2) / from);
+        return Wrap32((std::int64_t{value} * to + from / 2) / from);
     };
     StorePair(pairOut, toLogical(x, logical[0], device[0]), toLogical(y, logical[1], device[1]));
 }

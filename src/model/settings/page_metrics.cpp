@@ -44,8 +44,6 @@ constexpr std::int32_t kPosterMarkMargin = 98;
 constexpr int kTwoPagesPerSheet = 2;
 constexpr int kUnzoomedPercent = 100;
 
-std::int32_t AsShort(std::int64_t value) { return static_cast<std::int16_t>(value); }
-
 // v * dpi / 360, truncating: the conversion of the page metrics.
 std::int32_t Dots(std::int32_t value, std::int32_t dpi) {
     return Inch360ToDotsTruncated(value, dpi);
@@ -314,8 +312,11 @@ void CSettingsModel::ComputePageMetrics() {
     // An axis whose reference resolution is not positive counts as a scale of 0.
     const std::int32_t zx = reference[0] > 0 ? Rescale(lx, 100, reference[0]) : 0;
     const std::int32_t zy = reference[1] > 0 ? Rescale(ly, 100, reference[1]) : 0;
-    const std::int32_t scale = AsShort(std::max(zx, zy));
-    SetScalePercent(scale > 0 ? scale : 1);
+    // The percent field is unsigned 16-bit and keeps the low 16 bits of the scale; a scale that
+    // is not positive, or that leaves the field at 0, is stored as 1.
+    const std::int32_t scale = std::max(zx, zy);
+    SetScalePercent(scale);
+    if (scale <= 0 || GetScalePercent() == 0) SetScalePercent(1);
 }
 
 // The documented rules with w0, h0 the document's and w1, h1 the physical printable size, all
@@ -388,25 +389,19 @@ void CSettingsModel::ComputeLayoutScale(const std::int32_t* documentPrintable,
 
     const ScaleRule rule = Layout::ScaleRuleOf(GetLayoutCode());
     switch (rule) {
+        // The logical resolution and the printable size are 32-bit fields: a long page or a
+        // large output paper keeps its resolution and size beyond 16 bits.
         case ScaleRule::kFitRule: {
-            const std::int64_t s = std::min(AsShort(dx * w1 / w0), AsShort(dy * h1 / h0));
+            const std::int64_t s = std::min(dx * w1 / w0, dy * h1 / h0);
             rounded(s, s);
-            printableOut[0] = AsShort(printableOut[0]);
-            printableOut[1] = AsShort(printableOut[1]);
             break;
         }
-        case ScaleRule::kCoverRule: {
+        case ScaleRule::kCoverRule:
             truncated(std::max((dx * w1 + w0 - 1) / w0, (dy * h1 + h0 - 1) / h0));
-            printableOut[0] = AsShort(printableOut[0]);
-            printableOut[1] = AsShort(printableOut[1]);
             break;
-        }
-        case ScaleRule::kZoomRule: {
-            rounded(AsShort(zoomed(dx)), AsShort(zoomed(dy)));
-            printableOut[0] = AsShort(printableOut[0]);
-            printableOut[1] = AsShort(printableOut[1]);
+        case ScaleRule::kZoomRule:
+            rounded(zoomed(dx), zoomed(dy));
             break;
-        }
         case ScaleRule::kPagesPerSheetRule:
         case ScaleRule::kPagesPerSheetZoomRule: {
             const Cell cell = PagesPerSheetCell(GetMultiPage(), w1, h1);
@@ -457,13 +452,15 @@ int CSettingsModel::LimitScaleToDeviceRange() {
     const std::int64_t length = GetLogicalPageLength();
     if (width <= kDeviceRange && length <= kDeviceRange) return 0;
     const std::int64_t scale = GetScalePercent();
-    // A side that is not positive sets no limit; the other one is above the range.
-    std::int32_t lowered = kDeviceRange;
-    if (length > 0) lowered = std::min(lowered, AsShort(scale * kDeviceRange / length));
-    if (width > 0) lowered = std::min(lowered, AsShort(scale * kDeviceRange / width));
-    SetScalePercent(lowered);
+    // A side that is not positive sets no limit; the other one is above the range, so the
+    // lowered scale is below the scale and fits the 16-bit percent field. The quotient of a
+    // narrow side may pass 16 bits and must not win the smaller of the two.
+    std::int64_t lowered = scale;
+    if (length > 0) lowered = std::min(lowered, scale * kDeviceRange / length);
+    if (width > 0) lowered = std::min(lowered, scale * kDeviceRange / width);
+    SetScalePercent(static_cast<int>(lowered));
     ComputePageMetrics();
-    return lowered;
+    return static_cast<int>(lowered);
 }
 
 void CSettingsModel::RecomputeAndLimitPageMetrics() {
@@ -481,9 +478,10 @@ int CSettingsModel::GetPosterLimitForPaper() {
     } else {
         GetUserPaperSize(index, size, sizeof size);
         const bool inch = TestUserPaperUnit(index, MVUICT_PAPER_UNIT_HUNDREDTH_INCH) != 0;
+        // Compared at full width: a paper beyond 16 bits of model units allows no poster.
         for (std::int32_t& value : size) {
             if (inch) value = HundredthInchToTenthMm(value);
-            value = AsShort(TenthMmToInch360(value));
+            value = TenthMmToInch360(value);
         }
     }
     auto within = [&size](std::int32_t side) { return size[0] <= side && size[1] <= side; };

@@ -1,6 +1,8 @@
 // Paper size, margins and printable area: for a paper size id, how large the paper is, which
 // margins the printer keeps on it and how far they grow for the binding gutter; and the
 // papers' attribute words. All lengths in model units (1/360 inch) unless a name says more.
+// Sizes and margins may be any 32-bit values: their sums and differences are worked in 64 bits
+// and kept to 32 (Wrap32).
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -8,6 +10,7 @@
 #include <utility>
 
 #include "foundation/config/cfg_flags.h"
+#include "foundation/core/wrap32.h"
 #include "foundation/units.h"
 #include "model/devmode/devmode_flags.h"
 #include "model/settings/layout_code.h"
@@ -126,8 +129,8 @@ int CSettingsModel::GetPaperSizeForId(int paperId, std::int32_t* sizeOut, int ki
         GetSelectedPaperMarginIndex(&marginIndex, entry, 1);
         std::int32_t margins[4];
         ReadMarginSet(*this, marginIndex, margins);
-        size[0] += margins[kLeft] + margins[kRight];
-        if (cover) size[1] += margins[kTop] + margins[kBottom];
+        size[0] = Wrap32(std::int64_t{size[0]} + margins[kLeft] + margins[kRight]);
+        if (cover) size[1] = Wrap32(std::int64_t{size[1]} + margins[kTop] + margins[kBottom]);
     }
     if (sizeOut != nullptr) std::copy(std::begin(size), std::end(size), sizeOut);
     return 1;
@@ -176,13 +179,13 @@ int CSettingsModel::ComputePaperMargins(std::int32_t* marginsOut, int paperId, i
     if (TestPrivateFlags780Bits(devmode::PrivateFlags780::kFirstSwitch) ||
         (kind == 1 && IsDuplexBooklet()) || IsDuplexMode2Or3()) {
         // Even left and right margins, so that both sides of the sheet match.
-        difference = m[kRight] - m[kLeft];
+        difference = Wrap32(std::int64_t{m[kRight]} - m[kLeft]);
         m[kLeft] = m[kRight] = std::max(m[kLeft], m[kRight]);
         if (adjusted == 1) {
             if (m[kBottom] < kStandardMargin) {
                 m[kBottom] = m[kTop];
             } else {
-                m[kTop] = m[kTop] + m[kBottom] - kStandardMargin;
+                m[kTop] = Wrap32(std::int64_t{m[kTop]} + m[kBottom] - kStandardMargin);
             }
         } else {
             m[kTop] = m[kBottom] = std::max(m[kTop], m[kBottom]);
@@ -295,17 +298,8 @@ void CSettingsModel::LimitToSourceWidth(std::int32_t paperWidth, std::uint32_t a
         if (TestPrivateFlags364Bits(devmode::PrivateFlags364::kSourceFlag40000) ||
             TestPrivateFlags352Bits(devmode::PrivateFlags352::kSourceBorderless)) {
             // Borderless: the printable width reaches over the output paper's side margins.
-            const int outputId = GetOutputPaperSize();
-            int index = 0;
-            int marginIndex = 0;
             std::int32_t output[4] = {};
-            if (FindPaperForSource(kFindOnCurrentSource, outputId, &index)) {
-                GetSelectedPaperMarginIndex(&marginIndex, index, 1);
-                ReadMarginSet(*this, marginIndex, output);
-            } else if (FindUserPaperForSource(kFindOnCurrentSource, outputId, &index)) {
-                GetSelectedPaperMarginIndex(&marginIndex, index, 0);
-                ReadMarginSet(*this, marginIndex, output);
-            }
+            GetOutputPaperMargins(output, sizeof output);
             maxWidth += std::int64_t{output[kLeft]} + output[kRight];
         }
     }
@@ -313,7 +307,7 @@ void CSettingsModel::LimitToSourceWidth(std::int32_t paperWidth, std::uint32_t a
     if ((availability & bit) == 0) return;
     const std::int64_t printable = std::int64_t{paperWidth} - margins[kLeft] - margins[kRight];
     if (printable > maxWidth) {
-        margins[kRight] = static_cast<std::int32_t>(margins[kRight] + (printable - maxWidth));
+        margins[kRight] = Wrap32(margins[kRight] + (printable - maxWidth));
     }
 }
 
@@ -340,7 +334,7 @@ void CSettingsModel::AddGutterExtension(const std::int32_t* size, std::int32_t* 
             break;
     }
     if (margins[bound] < gutter) {
-        extensionOut[bound] = gutter - margins[bound];
+        extensionOut[bound] = Wrap32(std::int64_t{gutter} - margins[bound]);
         margins[bound] = gutter;
     }
 }
@@ -349,7 +343,8 @@ int CSettingsModel::IsBindingUpright(const std::int32_t* size, const std::int32_
     bool upright = GetOrientation() == kPortraitOrientation;
     // Two pages on a sheet with a printable area taller than wide are turned.
     if (GetMultiPage() == kTwoPagesPerSheet &&
-        size[0] - margins[kLeft] - margins[kRight] < size[1] - margins[kTop] - margins[kBottom]) {
+        Wrap32(std::int64_t{size[0]} - margins[kLeft] - margins[kRight]) <
+            Wrap32(std::int64_t{size[1]} - margins[kTop] - margins[kBottom])) {
         upright = !upright;
     }
     return upright ? 1 : 0;

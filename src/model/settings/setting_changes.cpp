@@ -560,9 +560,9 @@ void CSettingsModel::ApplyItemChange(int kind, int value) {
             IsSettingFromUserSetting()) {
             // Read from the current media: for kind 21 it may be the one just selected.
             SetPrivateWord230(LinkedMediaId(*this, GetCurrentMediaIndex(), v));
+            // A media entry that cannot print the colour mode has no properties to apply.
             settings::MediaProperties properties{};
-            GetMediaProperties(&properties);
-            ApplyMediaPropertyRules(properties);
+            if (GetMediaProperties(&properties) == 1) ApplyMediaPropertyRules(properties);
             ApplyDefaultPrintMode();
             SetSettingSource5();
             return;
@@ -882,9 +882,10 @@ void CSettingsModel::SelectBestMedia(int kind, int value) {
     ApplyMediaPreferredValue();
     ApplyMediaRecordFlag8();
     if (kind == kChangeMediaType) {
+        // An empty record would allow no colour-management mode: the check needs the
+        // properties of a media entry that prints the colour mode.
         settings::MediaProperties properties{};
-        GetMediaProperties(&properties);
-        CheckMediaColorManagement(properties);
+        if (GetMediaProperties(&properties) == 1) CheckMediaColorManagement(properties);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "foundation/config/cfg_dat_fixture.h"
@@ -30,9 +31,13 @@ constexpr std::int16_t kSheetId = 7;
 constexpr std::int16_t kBorderlessRollId = 257;
 constexpr std::int16_t kRoll40000Id = 258;
 // Papers: 0 id 9, 2880 x 3960, margin word 0 (36, 72, 36, 108), margin kind 1 word 1
-// (10, 20, 30, 40); 1 id 5, margin word -1; 2 the custom size.
+// (10, 20, 30, 40); 1 id 5, margin word -1; 2 id 6, margin word 2, a damaged record of four
+// margins of -2147483000; 3 the custom size.
 constexpr int kPaperId = 9;
 constexpr int kNoMarginsId = 5;
+constexpr int kDamagedMarginsId = 6;
+constexpr std::int32_t kDamagedMargin = -2147483000;
+constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 
 sample::CfgModel RollModel(bool rollConfiguration) {
     sample::CfgModel model;
@@ -46,12 +51,16 @@ sample::CfgModel RollModel(bool rollConfiguration) {
         sheet,
         sample::Source(kBorderlessRollId, 2, SourceFlags8::kRollFeed | SourceFlags8::kBorderless),
         sample::Source(kRoll40000Id, 3, SourceFlags8::kRollFeed | SourceFlags8::kRollKind40000)};
-    model.margins = {sample::Margins(36, 72, 36, 108), sample::Margins(10, 20, 30, 40)};
+    model.margins = {
+        sample::Margins(36, 72, 36, 108), sample::Margins(10, 20, 30, 40),
+        sample::Margins(kDamagedMargin, kDamagedMargin, kDamagedMargin, kDamagedMargin)};
     CfgPaperRecord paper = sample::Paper(kPaperId, 2880, 3960, AllSources());
     paper.Word34 = 1;
     CfgPaperRecord noMargins = sample::Paper(kNoMarginsId, 2880, 3960, AllSources());
     noMargins.Word32 = -1;
-    model.papers = {paper, noMargins, sample::Paper(256, 2880, 3960, AllSources())};
+    CfgPaperRecord damaged = sample::Paper(kDamagedMarginsId, 2880, 3960, AllSources());
+    damaged.Word32 = 2;
+    model.papers = {paper, noMargins, damaged, sample::Paper(256, 2880, 3960, AllSources())};
     model.mediaTypes = {sample::MediaType(257, 1, AllSources())};
     model.media = {sample::Media(1, 257, AllSources(), MediaColorModes::kMode1)};
     model.itemGroups[0].push_back(sample::Item(1, 257, 1, 1, AllSources()));
@@ -164,6 +173,51 @@ TEST_F(GeometryQueriesTest, RollPageOriginCentresThePaperWithItsMarginsOnTheLogi
     EXPECT_THAT(Origin(), ElementsAre(-36, 0));
     m.SetPrivateFlags368(kRollLayoutFlag2);
     EXPECT_THAT(Origin(), ElementsAre(-36, -36));
+}
+
+TEST_F(GeometryQueriesTest, MissingUserPaperTakesTheCustomSizeWhereAMissingListPaperTakesEntry256) {
+    CSettingsModel& m = Start();
+    SelectSource(1, kBorderlessRollId);
+    m.SetCustomPaperUnit(MVUICT_PAPER_UNIT_TENTH_MM);
+    m.SetCustomPaperWidth(1000);
+    m.SetCustomPaperLength(2000);
+    SetLogicalPage(3000, 4000);
+    // No user form 0x300: entry 256 with the custom size, 1417 x 2835, and margin record 0.
+    // The extent 1489 x 3015 is centred: (755 + 36, 492 + 72).
+    m.SetOutputPaperSize(0x300);
+    EXPECT_THAT(Origin(), ElementsAre(-791, -564));
+    // No list paper 77: entry 256 as the table holds it, 2880 x 3960: (24 + 36, -70 + 72).
+    m.SetOutputPaperSize(77);
+    EXPECT_THAT(Origin(), ElementsAre(-60, -2));
+}
+
+// Page metrics from a damaged job and margins from a damaged configuration are worked without
+// overflow; a 32-bit result keeps the low 32 bits.
+TEST_F(GeometryQueriesTest, DamagedPageMetricsAndMarginsAreWorkedInSixtyFourBits) {
+    CSettingsModel& m = Start();
+    SelectSource(1, kBorderlessRollId);
+    // (kInt32Min - 2952) / 2 + 36 across, (4000 - 4140) / 2 + 72 down.
+    SetLogicalPage(kInt32Min, 4000);
+    EXPECT_THAT(Origin(), ElementsAre(1073743264, -2));
+    // Extent 2880 + 2 * kDamagedMargin keeps 4176 and 3960 + 2 * kDamagedMargin 5256; a margin
+    // is (kDamagedMargin * 360 + 180) / 360 = -2147482999 dots: (3000 - 4176) / 2 - 2147482999
+    // and (4000 - 5256) / 2 - 2147482999.
+    m.SetOutputPaperSize(kDamagedMarginsId);
+    SetLogicalPage(3000, 4000);
+    EXPECT_THAT(Origin(), ElementsAre(2147483587, 2147483627));
+
+    // Both pairs of margins sum to 1296 in 32 bits.
+    SelectSource(0, kSheetId);
+    m.SetPrivateFlags364(kCode380);
+    ASSERT_EQ(m.GetLayoutCode(), 0x380);
+    EXPECT_THAT(Shift(), ElementsAre(1296, 1296));
+
+    // 0x780 is moved down by the physical length less the shift (72, 180): kInt32Min - 180.
+    m.SetOutputPaperSize(kPaperId);
+    m.SetPrivateFlags368(kRollLayoutFlag1);
+    ASSERT_EQ(m.GetLayoutCode(), 0x780);
+    m.SetPhysicalPageLength(kInt32Min);
+    EXPECT_THAT(Offset(), ElementsAre(0, 2147483468));
 }
 
 TEST_F(GeometryQueriesTest, RollMarginsAndCutMarginsComeFromTheOutputPaperAndTheSource) {

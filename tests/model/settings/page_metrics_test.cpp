@@ -369,6 +369,75 @@ TEST_F(PageMetricsTest, ZoomKeepsItsPercentWithinTenToFourHundred) {
     EXPECT_EQ(m.GetScalePercent(), 10);
 }
 
+// The logical resolution and the printable size are 32-bit fields and keep what passes 16 bits;
+// so does the unsigned 16-bit percent.
+TEST_F(PageMetricsTest, LayoutScaleKeepsTheFullWidthOfItsFields) {
+    CSettingsModel& m = Start();
+    constexpr int kCustomId = 256;
+    constexpr std::uint32_t kBorderlessRoll = kRollFeed | kSourceFlag40000;
+    struct Case {
+        const char* name;
+        int scalingMode;
+        std::uint32_t flags364;
+        std::int16_t media;
+        int paper;
+        int outputPaper;
+        std::int32_t customWidth;  // 0.1 mm
+        std::int32_t customLength;
+        std::int32_t smallPaperSide;  // paper 0 is square when not 0
+        int scalePercent;
+        int expectedCode;
+        std::int32_t resolution;
+        std::int32_t printableWidth;
+        std::int32_t printableLength;
+        std::int32_t logicalWidth;
+        std::int32_t logicalLength;
+        int expectedScale;
+    };
+    const Case cases[] = {
+        // 2976 x 28346 less the margins at 720 dpi: 5808 x 56332 on a page of 5952 x 56692.
+        {"plain long page", 0, 0, kMedia720, kCustomId, kCustomId, 2100, 20000, 0, 100, 0, 720,
+         5808, 56332, 5952, 56692, 100},
+        // 2880 x 3960 onto 42448 x 56513: min(5306, 5137).
+        {"fit onto a large output paper", kFitOnOutputPaper, 0, kMedia360, kSmallId, kCustomId,
+         30000, 40000, 0, 100, 1, 5137, 41096, 56507, 41096, 56507, 1427},
+        // 5952 x 34016 without margins covering 6096 x 34376: max(738, 728).
+        {"borderless roll banner", 0, kBorderlessRoll, kMedia720, kCustomId, kCustomId, 2100, 12000,
+         0, 100, 0x380, 738, 6100, 34866, 6100, 34866, 103},
+        // (360 * 10000 + 50) / 100 before the percent is clamped.
+        {"zoom far beyond the range", kZoomByPercent, 0, kMedia360, kSmallId, kSmallId, 2100, 2970,
+         0, 10000, 2, 36000, 288000, 396000, 288000, 396000, 400},
+        // A 100 x 100 document onto 42448 x 56513: min(152812, 203446), 42448 %.
+        {"fit quotient beyond 16 bits", kFitOnOutputPaper, 0, kMedia360, kSmallId, kCustomId, 30000,
+         40000, 100, 100, 1, 152812, 42448, 42448, 42447, 42447, 42448},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m.SetScalingMode(c.scalingMode);
+        m.SetPrivateFlags364(static_cast<int>(c.flags364));
+        m.SetPrivateWord230(c.media);
+        m.SetPaperSize(c.paper);
+        m.SetOutputPaperSize(c.outputPaper);
+        m.SetCustomPaperUnit(MVUICT_PAPER_UNIT_TENTH_MM);
+        m.SetCustomPaperWidth(c.customWidth);
+        m.SetCustomPaperLength(c.customLength);
+        const std::int32_t small[2] = {c.smallPaperSide != 0 ? c.smallPaperSide : 2880,
+                                       c.smallPaperSide != 0 ? c.smallPaperSide : 3960};
+        ASSERT_EQ(m.SetPaperRecordSize(0, small, sizeof small), 1);
+        m.SetScalePercent(c.scalePercent);
+        ASSERT_EQ(m.GetLayoutCode(), c.expectedCode);
+
+        m.ComputePageMetrics();
+        EXPECT_THAT(Pair(&CDevModeAccessor::GetLogicalResolution, m),
+                    ElementsAre(c.resolution, c.resolution));
+        EXPECT_EQ(m.GetPrintableWidth(), c.printableWidth);
+        EXPECT_EQ(m.GetPrintableLength(), c.printableLength);
+        EXPECT_THAT(Pair(&CDevModeAccessor::GetLogicalPageSize, m),
+                    ElementsAre(c.logicalWidth, c.logicalLength));
+        EXPECT_EQ(m.GetScalePercent(), c.expectedScale);
+    }
+}
+
 TEST_F(PageMetricsTest, PaperFilledByItsMarginsLeavesThePageFieldsAsTheyWere) {
     sample::CfgModel description = SheetModel();
     description.margins = {sample::Margins(1440, 72, 1440, 108)};
@@ -405,6 +474,31 @@ TEST_F(PageMetricsTest, ALogicalPageBeyondTheDeviceRangeLowersTheScale) {
     m.SetLogicalPageWidth(40000);
     EXPECT_EQ(m.LimitScaleToDeviceRange(), 0);
     EXPECT_EQ(m.GetScalePercent(), 100);
+
+    // The narrow side's 400 * 32767 / 100 = 131068 passes 16 bits and does not win against
+    // 400 * 32767 / 40000.
+    m.SetScalingMode(kZoomByPercent);
+    m.SetScalePercent(400);
+    m.SetLogicalPageWidth(100);
+    m.SetLogicalPageLength(40000);
+    EXPECT_EQ(m.LimitScaleToDeviceRange(), 327);
+    EXPECT_EQ(m.GetScalePercent(), 327);
+}
+
+TEST_F(PageMetricsTest, FitOntoALargeOutputPaperKeepsItsScaleAfterTheDeviceRangeLimit) {
+    CSettingsModel& m = Start();
+    m.SetScalingMode(kFitOnOutputPaper);
+    m.SetOutputPaperSize(256);
+    m.SetCustomPaperUnit(MVUICT_PAPER_UNIT_TENTH_MM);
+    m.SetCustomPaperWidth(30000);
+    m.SetCustomPaperLength(40000);
+    m.ComputePageMetrics();
+    ASSERT_EQ(m.GetScalePercent(), 1427);
+    // A logical page of 41096 x 56507: 1427 * 32767 / 56507, then the fit's own scale again.
+    EXPECT_EQ(m.LimitScaleToDeviceRange(), 827);
+    EXPECT_EQ(m.GetScalePercent(), 1427);
+    EXPECT_EQ(m.GetPrintableWidth(), 41096);
+    EXPECT_EQ(m.GetPrintableLength(), 56507);
 }
 
 // ---- Poster limits.
@@ -423,6 +517,34 @@ TEST_F(PageMetricsTest, PosterLimitKeepsEveryTiledSideWithinTheDeviceRange) {
     EXPECT_EQ(m.GetPosterMinimum(), -3);  // not a poster yet
     m.SetMultiPage(-1);
     EXPECT_EQ(m.GetPosterMinimum(), 1);
+}
+
+TEST_F(PageMetricsTest, PosterLimitOfAUserPaperComparesItsWholeSizeInModelUnits) {
+    sample::CfgModel description = SheetModel();
+    description.group4Count = 1;  // room for one user paper
+    CSettingsModel& m = Start(description);
+    ASSERT_EQ(m.AddUserPaper("Form", 1000, 1000, MVUICT_PAPER_UNIT_TENTH_MM, 0), 1);
+    int formId = 0;
+    ASSERT_EQ(m.GetUserPaperId(0, &formId), 1);
+    ASSERT_EQ(m.SetUserPaperSourceMask(0, static_cast<int>(Both(0))), 1);
+    m.SetScalingMode(kFitOnOutputPaper);
+    m.SetOutputPaperSize(formId);
+    const struct {
+        std::int32_t side;
+        int unit;
+        int limit;
+    } cases[] = {
+        {5779, MVUICT_PAPER_UNIT_TENTH_MM, -3},       // 8191 model units
+        {5780, MVUICT_PAPER_UNIT_TENTH_MM, -2},       // 8192
+        {24000, MVUICT_PAPER_UNIT_TENTH_MM, 1},       // 34016, beyond 16 bits
+        {9449, MVUICT_PAPER_UNIT_HUNDREDTH_INCH, 1},  // 24000 in 0.1 mm, so 34016 too
+    };
+    for (const auto& c : cases) {
+        const std::int32_t size[2] = {c.side, c.side};
+        ASSERT_EQ(m.SetUserPaperSize(0, size, sizeof size), 1);
+        ASSERT_EQ(m.SetUserPaperUnit(0, c.unit), 1);
+        EXPECT_EQ(m.GetPosterLimitForPaper(), c.limit) << c.side;
+    }
 }
 
 // ---- Print flag 8.

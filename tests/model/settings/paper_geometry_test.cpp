@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "foundation/config/cfg_dat_fixture.h"
@@ -26,11 +27,15 @@ constexpr std::int16_t kSheetId = 7;
 constexpr std::int16_t kNarrowId = 8;
 // Papers (all 2880 x 3960 on every source):
 // 0 id 9, margins 0 (alternative 3, widened by 1); 1 id 1, attribute 3, margins 1;
-// 2 id 5, margins 1; 3 id 3, attribute 3, margins 2; 4 the custom size, attribute 2.
+// 2 id 5, margins 1; 3 id 3, attribute 3, margins 2; 4 id 6, attribute 3, margins 4 (a damaged
+// record); 5 the custom size, attribute 2.
 constexpr int kPlainId = 9;
 constexpr int kAttribute3Id = 1;
 constexpr int kUnevenId = 5;
 constexpr int kAttribute3DeepId = 3;
+constexpr int kDamagedId = 6;
+constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kHugeMargin = 2147483000;
 
 sample::CfgModel SheetModel() {
     sample::CfgModel model;
@@ -44,15 +49,17 @@ sample::CfgModel SheetModel() {
     borderless.Dword48 = 100000;
     model.sources = {sheet, narrow, borderless};
     model.margins = {sample::Margins(36, 40, 50, 60), sample::Margins(50, 20, 70, 30),
-                     sample::Margins(50, 20, 70, 60), sample::Margins(10, 10, 10, 10)};
+                     sample::Margins(50, 20, 70, 60), sample::Margins(10, 10, 10, 10),
+                     sample::Margins(kInt32Min, kHugeMargin, kHugeMargin, 1000)};
     auto paper = [](std::int16_t id, std::int16_t margins, std::uint16_t attribute) {
         CfgPaperRecord record = sample::Paper(id, 2880, 3960, AllSources());
         record.Word28 = margins;
         record.Word6 = attribute;
         return record;
     };
-    model.papers = {paper(kPlainId, 0, 0), paper(kAttribute3Id, 1, 3), paper(kUnevenId, 1, 0),
-                    paper(kAttribute3DeepId, 2, 3), paper(256, 0, 2)};
+    model.papers = {paper(kPlainId, 0, 0),   paper(kAttribute3Id, 1, 3),
+                    paper(kUnevenId, 1, 0),  paper(kAttribute3DeepId, 2, 3),
+                    paper(kDamagedId, 4, 3), paper(256, 0, 2)};
     model.papers[0].Word30 = 3;
     model.papers[0].Word32 = 1;
     model.mediaTypes = {sample::MediaType(257, 1, AllSources())};
@@ -291,6 +298,45 @@ TEST_F(PaperGeometryTest, GutterWidensTheBoundMarginOfStandardTwoSidedPrinting) 
     model_->SetDuplexOptions(devmode::DuplexOptions::kMode2);
     OutputRect(&margins, &extension);
     EXPECT_THAT(extension, ElementsAre(0, 0, 0, 0));
+}
+
+// ---- Damaged values.
+
+// A custom size from a damaged job and margins from a damaged configuration are summed in 64
+// bits; what a 32-bit value keeps is the low 32 bits of the sum.
+TEST_F(PaperGeometryTest, DamagedSizesAndMarginsAreWorkedInSixtyFourBits) {
+    // 0x280 widens a width of (596523235 * 360 + 50) / 100 = 2147483646 by 36 + 50:
+    // 2147483732 keeps -2147483564.
+    model_->SetPrivateFlags364(devmode::PrivateFlags364::kRollFeed |
+                               devmode::PrivateFlags364::kSourceFlag40000 |
+                               devmode::PrivateFlags364::kRollOptionOff);
+    ASSERT_EQ(model_->GetLayoutCode(), 0x280);
+    model_->SetCustomPaperUnit(MVUICT_PAPER_UNIT_HUNDREDTH_INCH);
+    model_->SetCustomPaperWidth(596523235);
+    EXPECT_THAT(Size(256, 1), ElementsAre(-2147483564, 10692));
+    model_->SetPrivateFlags364(0);
+
+    // Evened for a booklet: the difference kHugeMargin - kInt32Min = 4294966648 keeps -648, and
+    // the top kHugeMargin + 1000 - 42 = 2147483958 keeps -2147483338.
+    SelectBooklet();
+    int difference = 0;
+    EXPECT_THAT(Margins(kDamagedId, 1, &difference),
+                ElementsAre(kHugeMargin, -2147483338, kHugeMargin, 1000));
+    EXPECT_EQ(difference, -648);
+
+    // Two pages on a sheet: the printable width 3528 is not below the printable length
+    // 3960 - kHugeMargin - 1000, so the left margin is bound; its extension 42 - kInt32Min =
+    // 2147483690 keeps -2147483606.
+    model_->SetDuplex(3);
+    model_->SetDuplexOptions(devmode::DuplexOptions::kGutterMetric);
+    model_->SetDuplexMargin(30);
+    model_->SetMultiPage(2);
+    model_->SetOutputPaperSize(kDamagedId);
+    std::array<std::int32_t, 4> margins{};
+    std::array<std::int32_t, 4> extension{};
+    OutputRect(&margins, &extension);
+    EXPECT_THAT(margins, ElementsAre(42, kHugeMargin, kHugeMargin, 1000));
+    EXPECT_THAT(extension, ElementsAre(-2147483606, 0, 0, 0));
 }
 
 // ---- Attribute words.

@@ -495,6 +495,90 @@ TEST_F(SettingChangesTest, DefaultPrintModeByColourManagementMode) {
     EXPECT_EQ(model_->GetDefaultPrintMode(), 21);
 }
 
+// A plain medium that prints monochrome only (the only one on the feeder), a glossy one that
+// prints colour only and only on the manual feed, and a second plain medium of colour mode 2
+// whose linked id for that mode names the monochrome one. Media properties are filled only for
+// a medium that prints the colour mode.
+sample::CfgModel MediaWithoutPropertiesModel() {
+    sample::CfgModel model;
+    model.header.Flags24 = DatFlags24::kSecondColorMode;
+    model.inkSets.push_back(sample::InkSet({1, 2, 3, 4}));
+    model.sources = {sample::Source(kFeeder, 1), sample::Source(kManual, 2)};
+    model.margins = {sample::Margins(42, 42, 42, 42)};
+    model.papers = {sample::Paper(9, 2976, 4209, kOnSources01)};
+    model.mediaTypes = {sample::MediaType(kPlain, 1, kOnSources01),
+                        sample::MediaType(kGlossy, 2, kOnSources01)};
+    constexpr std::uint32_t kOnSource1 = 0xC;
+    MediaRecord glossy = MakeMedia(1, kGlossy, MediaColorModes::kMode1);
+    glossy.Flags16 = sample::Mask32(kOnSource1);
+    glossy.Color.Flags22 = ModeFlags22::kMode1Word238Value0;
+    MediaRecord second = MakeMedia(2, kPlain, MediaColorModes::kMode2);
+    second.Word46 = 1;
+    model.media = {MakeMedia(1, kPlain, MediaColorModes::kMode0), glossy, second};
+    model.itemGroups[0] = {MakeItem(1, kPlain, 0, 1)};
+    model.itemGroups[1] = {MakeItem(1, kPlain, 0, 1), MakeItem(1, kGlossy, 1, 1)};
+    return model;
+}
+
+class MediaWithoutPropertiesTest : public CfgDatTest {
+  protected:
+    void SetUp() override {
+        CfgDatTest::SetUp();
+        PutCfgFile(0, sample::BuildCfgImage(MediaWithoutPropertiesModel()));
+        block_ = std::make_unique<DriverDevMode>();
+        model_ = std::make_unique<CSettingsModel>(block_.get(), kPrinter, kModel);
+        model_->SetDefaultSource(kFeeder);
+        model_->SetSourceIndex(0);
+    }
+    // The item as the settings, then the values the rules must keep.
+    void Load(int itemIndex) {
+        model_->ApplyItemRecord(itemIndex);
+        model_->SetColor(model_->GetColorMode() == 0 ? 1 : 2);
+        model_->SetPrivateWord238(0);
+        model_->SetPrivateWord242(77);
+        model_->SetICMMethod(9);
+    }
+    void TearDown() override {
+        model_.reset();
+        CfgDatTest::TearDown();
+    }
+
+    std::unique_ptr<DriverDevMode> block_;
+    std::unique_ptr<CSettingsModel> model_;
+};
+
+// Glossy is not on the feeder: the search falls back to the monochrome medium, which has no
+// properties for colour mode 1, and the colour-management mode stays as it was.
+TEST_F(MediaWithoutPropertiesTest, MediaTypeSearchEndingOnAMediumWithoutPropertiesKeepsTheCmm) {
+    Load(2);  // glossy, colour mode 1
+    ASSERT_EQ(model_->GetPrivateDword232(), kGlossy);
+    model_->SetColorManagementMode(1);
+    model_->SelectBestMedia(5, 1);
+    EXPECT_EQ(model_->GetPrivateDword232(), kPlain);
+    EXPECT_EQ(model_->GetPrivateWord230(), 1);
+    EXPECT_EQ(model_->GetColorMode(), 1);
+    settings::MediaProperties properties{};
+    ASSERT_EQ(model_->GetMediaProperties(&properties), 0);
+    EXPECT_EQ(model_->GetColorManagementMode(), 1);
+    EXPECT_EQ(model_->GetICMMethod(), 9);
+    EXPECT_EQ(model_->GetPrivateWord242(), 77);
+}
+
+// Colour mode 2 with another medium: the second plain medium is chosen and its linked id makes
+// the monochrome medium current, which has no properties for colour mode 2. The mode 7 that
+// colour mode 2 sets is kept.
+TEST_F(MediaWithoutPropertiesTest, ColourChangeOntoAMediumWithoutPropertiesKeepsTheCmmItSets) {
+    Load(1);  // plain, colour mode 0
+    ASSERT_EQ(model_->GetPrivateWord216(), 0);
+    model_->OnSettingChanged(21, 2);
+    EXPECT_EQ(model_->GetColorMode(), 2);
+    EXPECT_EQ(model_->GetPrivateDword232(), kPlain);
+    EXPECT_EQ(model_->GetPrivateWord230(), 1);
+    EXPECT_EQ(model_->GetSettingSource(), 5);
+    EXPECT_EQ(model_->GetColorManagementMode(), 7);
+    EXPECT_EQ(model_->GetICMMethod(), 9);
+}
+
 // The desk model's glossy paper has no monochrome: choosing it for a monochrome job falls back
 // to its first colour item.
 TEST(SettingChangesOnSampleModel, MediaTypeWithoutMonochromeTurnsTheJobToColour) {

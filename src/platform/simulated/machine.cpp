@@ -2,8 +2,30 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <ctime>
+
+#if defined(__SANITIZE_THREAD__)
+#define MVUICT_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define MVUICT_THREAD_SANITIZER 1
+#endif
+#endif
+
+#if defined(MVUICT_THREAD_SANITIZER)
+// The race checker's own entry points, which its runtime exports: to stop and start again seeing
+// the thread's memory accesses, and its synchronisation; and to order threads by an address.
+extern "C" {
+void __tsan_ignore_thread_begin();
+void __tsan_ignore_thread_end();
+void AnnotateIgnoreSyncBegin(const char* file, int line);
+void AnnotateIgnoreSyncEnd(const char* file, int line);
+void __tsan_acquire(void* address);
+void __tsan_release(void* address);
+}
+#endif
 
 namespace platform::sim::detail {
 namespace {
@@ -33,6 +55,24 @@ std::mutex& Mutex() {
 MachineState& State() {
     static MachineState state;
     return state;
+}
+
+// Read by every call of any thread: atomic, so that changing it is never a race of its own.
+std::atomic<bool>& LockHidden() {
+    static std::atomic<bool> hidden{false};
+    return hidden;
+}
+
+// Whether this lock is hidden; if so, the checker stops looking at this thread from here on.
+bool BeginHiding() {
+    const bool hidden = LockHidden().load(std::memory_order_relaxed);
+#if defined(MVUICT_THREAD_SANITIZER)
+    if (hidden) {
+        __tsan_ignore_thread_begin();
+        AnnotateIgnoreSyncBegin(__FILE__, __LINE__);
+    }
+#endif
+    return hidden;
 }
 
 std::size_t IndexOf(Service service) { return static_cast<std::size_t>(service); }
@@ -69,7 +109,37 @@ LocalTime RealLocalTime() {
 
 }  // namespace
 
-std::unique_lock<std::mutex> Lock() { return std::unique_lock<std::mutex>(Mutex()); }
+MachineLock::MachineLock() : hidden_(BeginHiding()), lock_(Mutex()) {}
+
+MachineLock::~MachineLock() {
+    lock_.unlock();
+#if defined(MVUICT_THREAD_SANITIZER)
+    if (hidden_) {
+        AnnotateIgnoreSyncEnd(__FILE__, __LINE__);
+        __tsan_ignore_thread_end();
+    }
+#endif
+}
+
+// The checker ignores every ordering while the lock is hidden, its own annotations too: so it
+// looks again for this one.
+void MachineLock::Acquire([[maybe_unused]] const void* object) {
+#if defined(MVUICT_THREAD_SANITIZER)
+    if (hidden_) AnnotateIgnoreSyncEnd(__FILE__, __LINE__);
+    __tsan_acquire(const_cast<void*>(object));
+    if (hidden_) AnnotateIgnoreSyncBegin(__FILE__, __LINE__);
+#endif
+}
+
+void MachineLock::Release([[maybe_unused]] const void* object) {
+#if defined(MVUICT_THREAD_SANITIZER)
+    if (hidden_) AnnotateIgnoreSyncEnd(__FILE__, __LINE__);
+    __tsan_release(const_cast<void*>(object));
+    if (hidden_) AnnotateIgnoreSyncBegin(__FILE__, __LINE__);
+#endif
+}
+
+MachineLock Lock() { return MachineLock(); }
 
 std::optional<ErrorCode> TakeFailure(Service service) {
     MachineState& state = State();
@@ -138,6 +208,15 @@ void Reset() {
     ResetMutexes();
     ResetText();
     ResetRecords();
+}
+
+bool HideMachineLock(bool hidden) {
+    LockHidden().store(hidden, std::memory_order_relaxed);
+#if defined(MVUICT_THREAD_SANITIZER)
+    return true;
+#else
+    return false;
+#endif
 }
 
 void SetDirectories(std::string_view systemDirectory, std::string_view windowsDirectory) {

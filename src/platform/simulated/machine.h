@@ -1,6 +1,7 @@
 // What the services of the simulated machine share: the one lock over all of its state, handle
 // numbers, failures on request, the clock's now and the system's directories.
-// Functions named ...Locked, and everything in this header but Lock, expect the lock held.
+// Functions named ...Locked, and everything in this header but the lock itself, expect the lock
+// held.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,28 @@
 
 namespace platform::sim::detail {
 
-std::unique_lock<std::mutex> Lock();
+// The machine's one lock, held for the life of the object. While the lock is hidden from the
+// race checker (HideMachineLock), the holder's memory accesses and synchronisation are not seen.
+class MachineLock {
+  public:
+    MachineLock();
+    ~MachineLock();
+    MachineLock(const MachineLock&) = delete;
+    MachineLock& operator=(const MachineLock&) = delete;
+
+    // For a wait on a condition variable, which gives the lock back before it returns.
+    std::unique_lock<std::mutex>& Held() { return lock_; }
+    // As the system's named mutexes order their owners, hidden lock or not: what one thread did
+    // before Release(object) comes before what another does after a later Acquire(object).
+    void Acquire(const void* object);
+    void Release(const void* object);
+
+  private:
+    bool hidden_;
+    std::unique_lock<std::mutex> lock_;
+};
+
+MachineLock Lock();
 
 // Counts one call of the service; the code when this call is to fail.
 std::optional<ErrorCode> TakeFailure(Service service);

@@ -100,13 +100,15 @@ std::uint32_t WaitForMutex(MutexHandle mutex, std::uint32_t milliseconds) {
     std::thread::id self = std::this_thread::get_id();
     auto available = [&] { return !object->owned || object->owner == self; };
     if (milliseconds == kWaitForever) {
-        Released().wait(lock, available);
-    } else if (!Released().wait_for(lock, std::chrono::milliseconds(milliseconds), available)) {
+        Released().wait(lock.Held(), available);
+    } else if (!Released().wait_for(lock.Held(), std::chrono::milliseconds(milliseconds),
+                                    available)) {
         return kWaitTimedOut;
     }
     object->owned = true;
     object->owner = self;
     ++object->count;
+    lock.Acquire(object.get());
     return kWaitAcquired;
 }
 
@@ -125,6 +127,7 @@ bool ReleaseMutex(MutexHandle mutex) {
         SetLastError(kErrorNotOwner);
         return false;
     }
+    lock.Release(object.get());
     if (--object->count == 0) {
         object->owned = false;
         Released().notify_all();

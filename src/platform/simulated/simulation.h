@@ -182,6 +182,15 @@ bool FailurePending(Service service);
 // Calls of the service counted since Reset.
 std::uint64_t CallCount(Service service);
 
+// ---- Race checks under ThreadSanitizer. By default the checker sees the machine's one lock:
+// the machine's own state is checked, but every call then orders its thread after every earlier
+// call of any other, which hides nearly every race between threads of the program. Hidden, the
+// lock orders nothing and what the machine does under it is not checked, as the system's own
+// locks promise a program no order: a race of the program is then seen wherever its threads call
+// the machine. Named mutexes order their owners either way. Reset leaves the setting as it is.
+// Answers whether the checker runs; without it the setting changes nothing.
+bool HideMachineLock(bool hidden);
+
 // ---- Handles left open: one description for each open file, registry key, module, printer,
 // mutex, lookup handle and live global block (e.g. "file C:\WINDOWS\TEMP\A.TMP"). Empty when all
 // were closed. A movable block whose FreeBlock failed on request ends in ", its free refused":

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -177,6 +178,31 @@ cfg::CfgItemRecord Item(std::int16_t id, std::int32_t mediaTypeId, std::int16_t 
     item.ColorMode = colorMode;
     item.Flags96 = Mask32(sourceMask);
     return item;
+}
+
+std::uint32_t SourceMask(std::initializer_list<int> sourceIndices) {
+    std::uint32_t mask = 0;
+    for (int index : sourceIndices)
+        mask |= cfg::SourceBit(index) | cfg::ScaledSourceBit(index);
+    return mask;
+}
+
+cfg::MediaModeBlock ModeBlock(std::uint16_t word238Values, std::uint16_t colorManagementModes,
+                              std::uint16_t printModes) {
+    cfg::MediaModeBlock block{};
+    block.Flags18 = word238Values;
+    block.Flags22 = colorManagementModes;
+    block.Flags28 = printModes;
+    return block;
+}
+
+void SetMediaResolution(cfg::MediaRecord& media, std::uint16_t dpi) {
+    // Each field holds x, then y, as little-endian words.
+    const auto low = static_cast<std::uint8_t>(dpi & 0xFF);
+    const auto high = static_cast<std::uint8_t>(dpi >> 8);
+    const std::uint8_t bytes[4] = {low, high, low, high};
+    std::copy(std::begin(bytes), std::end(bytes), media.Bytes32);
+    std::copy(std::begin(bytes), std::end(bytes), media.Bytes36);
 }
 
 cfg::InkSetRecord InkSet(std::initializer_list<std::uint8_t> key) {

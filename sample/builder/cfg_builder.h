@@ -83,6 +83,18 @@ cfg::MediaRecord Media(std::int16_t id, std::int32_t mediaTypeId, std::uint32_t 
 cfg::CfgItemRecord Item(std::int16_t id, std::int32_t mediaTypeId, std::int16_t mediaId,
                         std::int16_t colorMode, std::uint32_t sourceMask);
 
+// The availability mask of the sources at these indices: the plain and the scaled bit of each.
+std::uint32_t SourceMask(std::initializer_list<int> sourceIndices);
+
+// A print mode of a medium that allows the PrivateWord238 values (ModeFlags18), the
+// colour-management modes (ModeFlags22) and the print modes (ModeFlags28) given.
+cfg::MediaModeBlock ModeBlock(std::uint16_t word238Values, std::uint16_t colorManagementModes,
+                              std::uint16_t printModes);
+
+// The medium's resolution in dots per inch, the same across and along, in both of its
+// resolution fields.
+void SetMediaResolution(cfg::MediaRecord& media, std::uint16_t dpi);
+
 // At most kInkKeySize bytes of key; the rest stays 0.
 cfg::InkSetRecord InkSet(std::initializer_list<std::uint8_t> key);
 

@@ -100,13 +100,6 @@ std::uint32_t Both(int sourceIndex) {
     return SourceBit(sourceIndex) | ScaledSourceBit(sourceIndex);
 }
 
-std::uint32_t BothOf(std::initializer_list<int> sourceIndices) {
-    std::uint32_t mask = 0;
-    for (int index : sourceIndices)
-        mask |= Both(index);
-    return mask;
-}
-
 cfg::CfgPaperRecord MetricPaper(PaperId id, std::int32_t width, std::int32_t length,
                                 std::uint32_t mask) {
     cfg::CfgPaperRecord paper = Paper(id, width, length, mask);
@@ -138,36 +131,21 @@ void UseMargins(cfg::CfgPaperRecord& paper, std::int16_t standard, std::int16_t 
 }
 
 cfg::MediaModeBlock ColorBlock() {
-    cfg::MediaModeBlock block{};
-    block.Flags18 = ModeFlags18::kWord238Value0 | ModeFlags18::kWord238Value1;
-    block.Flags22 = ModeFlags22::kColorManagementMode0 | ModeFlags22::kColorManagementMode2 |
-                    ModeFlags22::kMode1Word238Value0;
-    block.Flags28 = ModeFlags28::kPrintMode0 | 0x2 | 0x8;
-    return block;
+    return ModeBlock(ModeFlags18::kWord238Value0 | ModeFlags18::kWord238Value1,
+                     ModeFlags22::kColorManagementMode0 | ModeFlags22::kColorManagementMode2 |
+                         ModeFlags22::kMode1Word238Value0,
+                     ModeFlags28::kPrintMode0 | 0x2 | 0x8);
 }
 
 cfg::MediaModeBlock MonoBlock() {
-    cfg::MediaModeBlock block{};
-    block.Flags18 = ModeFlags18::kWord238Value0;
-    block.Flags22 = ModeFlags22::kColorManagementMode0;
-    block.Flags28 = ModeFlags28::kPrintMode0;
-    return block;
-}
-
-void SetResolution(cfg::MediaRecord& media, std::uint16_t dpi) {
-    const std::uint8_t low = static_cast<std::uint8_t>(dpi & 0xFF);
-    const std::uint8_t high = static_cast<std::uint8_t>(dpi >> 8);
-    const std::uint8_t bytes[4] = {low, high, low, high};
-    for (int i = 0; i < 4; ++i) {
-        media.Bytes32[i] = bytes[i];
-        media.Bytes36[i] = bytes[i];
-    }
+    return ModeBlock(ModeFlags18::kWord238Value0, ModeFlags22::kColorManagementMode0,
+                     ModeFlags28::kPrintMode0);
 }
 
 cfg::MediaRecord MakeMedia(std::int16_t id, const MediaTypeInfo& type, std::uint32_t mask,
                            std::uint16_t colorModes, std::uint16_t dpi) {
     cfg::MediaRecord media = Media(id, type.id, mask, colorModes);
-    SetResolution(media, dpi);
+    SetMediaResolution(media, dpi);
     if (colorModes & MediaColorModes::kMode1) media.Color = ColorBlock();
     if (colorModes & MediaColorModes::kMode0) media.Mono = MonoBlock();
     if (colorModes & MediaColorModes::kMode2) media.Color2 = ColorBlock();
@@ -250,8 +228,8 @@ CfgModel DeskModel() {
     model.sources = {feeder, borderless, manual};
 
     AddCommonMargins(model);
-    const std::uint32_t sheets = BothOf({0, 2});
-    const std::uint32_t photo = BothOf({0, 1, 2});
+    const std::uint32_t sheets = SourceMask({0, 2});
+    const std::uint32_t photo = SourceMask({0, 1, 2});
     model.papers = {
         MetricPaper(kA4, 2976, 4209, photo),        InchPaper(kLetter, 3060, 3960, photo),
         InchPaper(kLegal, 3060, 5040, sheets),      MetricPaper(kA5, 2098, 2976, sheets),
@@ -337,8 +315,8 @@ CfgModel RollModel() {
     model.sources = {feeder, borderless, roll, manual};
 
     AddCommonMargins(model);
-    const std::uint32_t sheets = BothOf({0, 3});
-    const std::uint32_t allSheets = BothOf({0, 1, 3});
+    const std::uint32_t sheets = SourceMask({0, 3});
+    const std::uint32_t allSheets = SourceMask({0, 1, 3});
     model.papers = {
         MetricPaper(kA4, 2976, 4209, allSheets),
         InchPaper(kLetter, 3060, 3960, allSheets),
@@ -348,26 +326,26 @@ CfgModel RollModel() {
         MetricPaper(kA5, 2098, 2976, sheets),
         MetricPaper(kRoll210, 2976, 15840, Both(2)),
         MetricPaper(kRoll329, 4663, 15840, Both(2)),
-        MetricPaper(kCustom, 2976, 4209, BothOf({0, 2, 3})),
+        MetricPaper(kCustom, 2976, 4209, SourceMask({0, 2, 3})),
     };
     for (cfg::CfgPaperRecord& paper : model.papers)
         UseMargins(paper, 0, 1);
 
-    const std::uint32_t all = BothOf({0, 1, 2, 3});
+    const std::uint32_t all = SourceMask({0, 1, 2, 3});
     const std::uint16_t colorAndMono = MediaColorModes::kMode0 | MediaColorModes::kMode1;
     model.mediaTypes = {
         MediaType(kPlain.id, kPlain.nameId, sheets, MediaTypeFlags8::kDefaultMediaType),
         MediaType(kGlossy.id, kGlossy.nameId, all, MediaTypeFlags8::kNoMonochrome),
         MediaType(kSemigloss.id, kSemigloss.nameId, all),
         MediaType(kMatte.id, kMatte.nameId, all),
-        MediaType(kFineArt.id, kFineArt.nameId, BothOf({0, 1, 3})),
+        MediaType(kFineArt.id, kFineArt.nameId, SourceMask({0, 1, 3})),
     };
     model.media = {
         MakeMedia(1, kPlain, sheets, colorAndMono, 360),
         MakeMedia(1, kGlossy, all, MediaColorModes::kMode1, 720),
         MakeMedia(1, kSemigloss, all, colorAndMono, 720),
         MakeMedia(1, kMatte, all, colorAndMono, 720),
-        MakeMedia(1, kFineArt, BothOf({0, 1, 3}), colorAndMono, 720),
+        MakeMedia(1, kFineArt, SourceMask({0, 1, 3}), colorAndMono, 720),
     };
     for (const cfg::MediaRecord& media : model.media) {
         AddQualityItems(model, media, {kNormal, kFine, kPhoto, kBestPhoto});
@@ -434,8 +412,8 @@ CfgModel LargeModel(int inkSet) {
     model.margins.push_back(Margins(42, 0, 42, 0));        // 3: roll, cut without top and bottom
     model.margins.push_back(Margins(42, 42, 42, 42));      // 4: roll, normal cut
     model.margins.push_back(Margins(42, 1080, 42, 1080));  // 5: manual feed leading edge
-    const std::uint32_t rolls = BothOf({0, 1});
-    const std::uint32_t sheets = BothOf({2, 3});
+    const std::uint32_t rolls = SourceMask({0, 1});
+    const std::uint32_t sheets = SourceMask({2, 3});
     const std::uint32_t all = rolls | sheets;
     model.papers = {
         MetricPaper(kA4, 2976, 4209, sheets),        InchPaper(kLetter, 3060, 3960, sheets),

@@ -212,6 +212,17 @@ TEST_F(PaperStringsTest, UserPaperPrintedOn) {
     EXPECT_EQ(Ask(5).second, "Card 10 x 15");
 }
 
+TEST_F(PaperStringsTest, AUserPaperNoLongerStoredHasNoName) {
+    StartJob(NamesModel(), [](CSettingsModel& m) {
+        AddCard(m);  // 768, the only user paper
+        OnPaper(kA4, 0)(m);
+        m.SetScalingMode(static_cast<int>(devmode::ScalingMode::kFit));
+        m.SetOutputPaperSize(900);
+    });
+    EXPECT_EQ(Ask(1).first, -1);
+    EXPECT_EQ(Ask(5).first, -1);
+}
+
 TEST_F(PaperStringsTest, LongNamesAreCutToTheAnswersSize) {
     // 127 characters of a paper name, 63 of a media-type name, 31 of a user paper's name.
     const std::string longText(200, 'n');

@@ -42,6 +42,8 @@ constexpr int kLastModelPaperId = 652;
 // User-defined forms, whose names are never shortened.
 constexpr int kFirstFormId = 768;
 constexpr int kLastFormId = 780;
+// GetPrintPaperIndex: the printed paper is a user paper of the current source.
+constexpr int kUserPaperFound = 0;
 
 constexpr std::uint32_t kBaseNameChars = 16;  // at most 15 characters
 constexpr std::uint32_t kDirectoryChars = 260;
@@ -87,6 +89,17 @@ bool UserPaperName(CSettingsModel& model, int index, char* out) {
     return model.GetUserPaperName(index, out, kUserPaperNameBytes) == 1;
 }
 
+// The user paper printed on: as the current source finds it, else the stored user paper of that
+// id wherever it goes; -1 when none is stored, where index 0 would name another paper.
+int PrintedUserPaperIndex(CSettingsModel& model) {
+    int index = 0;
+    if (model.GetPrintPaperIndex(&index) == kUserPaperFound) return index;
+    int modelPapers = 0;
+    model.GetPaperCount(&modelPapers);
+    const int position = model.GetPaperIndexOfId(model.GetOutputPaperSize());
+    return position >= modelPapers ? position - modelPapers : -1;
+}
+
 bool JobPaperName(CSettingsModel& model, platform::Module strings, char* out) {
     if (model.IsUserPaperSelected()) return UserPaperName(model, model.GetUserPaperIndex(), out);
     PaperString(strings, model.GetPaperSize(), out);
@@ -101,9 +114,7 @@ bool PrintedPaperName(const PrintPropertiesRecord& record, CSettingsModel& model
         if (rotated) {
             PaperString(strings, record.SavedOutputPaperSize, out);
         } else if (model.GetOutputPaperSize() > kLastModelPaperId) {
-            int index = 0;
-            model.GetPrintPaperIndex(&index);
-            return UserPaperName(model, index, out);
+            return UserPaperName(model, PrintedUserPaperIndex(model), out);
         } else {
             PaperString(strings, model.GetOutputPaperSize(), out);
         }

@@ -9,6 +9,7 @@
 #include "model/devmode/devmode_flags.h"
 #include "platform/modules.h"
 #include "platform/simulated/simulation.h"
+#include "sample/simulated/install_simulated.h"
 #include "sample/simulated/sample_data.h"
 
 // Units as the image holds them: paper sizes in 1/360 inch, custom-size limits in 0.1 mm,
@@ -202,15 +203,6 @@ constexpr const char* kResourceDll = "MVBENCRC";
 constexpr const char* kVifName = "MVBENCH";
 constexpr const char* kPresetFile = "MVBNPRE.TXT";
 
-std::string SystemDirectory() {
-    char buffer[260] = {};
-    const std::uint32_t length = platform::SystemDirectory(buffer, sizeof buffer);
-    if (length == 0 || length >= sizeof buffer) {
-        throw std::runtime_error("the System directory cannot be read");
-    }
-    return std::string(buffer, length);
-}
-
 std::string BenchDataDirectory() { return MVUICT_BENCH_DATA_DIR; }
 
 // The driver file names of one scale: a four-letter stem per model, the shared resource DLL
@@ -340,7 +332,7 @@ sample::PrinterModel BenchPrinterModel(int scale) {
 }
 
 void InstallBenchModels() {
-    const std::string system = SystemDirectory();
+    const std::string system = sample::SystemDirectory();
     const std::string data = BenchDataDirectory();
     platform::sim::RegisterModule(system + "\\" + kResourceDll + ".DLL", ResourceDll());
     platform::sim::PutFile(system + "\\" + kVifName + ".VIF",

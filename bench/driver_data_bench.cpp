@@ -30,6 +30,14 @@ bool OpenWithModel(benchmark::State& state, DriverRecord& record) {
            CountMediaTypes(state, record);
 }
 
+// Opened as above, with the sheet feeder as the source.
+bool OpenOnFeeder(benchmark::State& state, DriverRecord& record) {
+    return OpenWithModel(state, record) &&
+           Succeeded(state, "MVDD_SetData(40)",
+                     MVDD_SetData(record.get(), MVDD_ID_PAPER_SOURCE, MVDD_VALUE(kFeederSource)),
+                     MVDD_OK);
+}
+
 void Close(benchmark::State& state, DriverRecord& record) {
     Succeeded(state, "MVDD_Close", MVDD_Close(record.get()), 1);
 }
@@ -93,12 +101,7 @@ void Get(benchmark::State& state) {
 // MVDD_SetData of data id 203 on the feeder, two papers in turn.
 void SetPaper(benchmark::State& state) {
     DriverRecord record(static_cast<int>(state.range(0)));
-    if (!OpenWithModel(state, record)) return;
-    if (!Succeeded(state, "MVDD_SetData(40)",
-                   MVDD_SetData(record.get(), MVDD_ID_PAPER_SOURCE, MVDD_VALUE(kFeederSource)),
-                   MVDD_OK)) {
-        return;
-    }
+    if (!OpenOnFeeder(state, record)) return;
     const int papers[2] = {kPaperA, kPaperB};
     unsigned turn = 0;
     for (auto _ : state) {
@@ -116,12 +119,7 @@ void SetPaper(benchmark::State& state) {
 // the media type changes both ways.
 void SetSource(benchmark::State& state) {
     DriverRecord record(static_cast<int>(state.range(0)));
-    if (!OpenWithModel(state, record)) return;
-    if (!Succeeded(state, "MVDD_SetData(40)",
-                   MVDD_SetData(record.get(), MVDD_ID_PAPER_SOURCE, MVDD_VALUE(kFeederSource)),
-                   MVDD_OK)) {
-        return;
-    }
+    if (!OpenOnFeeder(state, record)) return;
     const int sources[2] = {kCassetteSource, kFeederSource};
     for (int source : sources) {
         const int16_t before = CurrentMediaType(record);

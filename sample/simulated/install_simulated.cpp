@@ -31,15 +31,6 @@ constexpr const char* kUtilityOperations[] = {
     "UtCleanRoller",
 };
 
-std::string SystemDirectory() {
-    char buffer[260] = {};
-    const std::uint32_t length = platform::SystemDirectory(buffer, sizeof buffer);
-    if (length == 0 || length >= sizeof buffer) {
-        throw std::runtime_error("the System directory cannot be read");
-    }
-    return std::string(buffer, length);
-}
-
 std::string WindowsDirectory() {
     char buffer[260] = {};
     const std::uint32_t length = platform::WindowsDirectory(buffer, sizeof buffer);
@@ -165,6 +156,15 @@ void InstallIntoSimulation() {
             RegisterDeskLibraries(systemDirectory, lookup->second);
         }
     }
+}
+
+std::string SystemDirectory() {
+    char buffer[260] = {};
+    const std::uint32_t length = platform::SystemDirectory(buffer, sizeof buffer);
+    if (length == 0 || length >= sizeof buffer) {
+        throw std::runtime_error("the System directory cannot be read");
+    }
+    return std::string(buffer, length);
 }
 
 }  // namespace sample

@@ -1,6 +1,8 @@
 // Installs the sample driver on the simulated machine, as its installer does on a real one.
 #pragma once
 
+#include <string>
+
 namespace sample {
 
 // On the machine as it stands (platform::sim::Reset first for a fresh one): puts every model's
@@ -15,5 +17,9 @@ namespace sample {
 // per model on port "FILE:", the desk printer as the default. The data files are read from the
 // source tree; throws std::runtime_error when one cannot be read or lacks a model.
 void InstallIntoSimulation();
+
+// The simulated machine's System directory, without a trailing backslash; throws
+// std::runtime_error when it cannot be read.
+std::string SystemDirectory();
 
 }  // namespace sample

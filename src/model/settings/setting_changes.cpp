@@ -560,9 +560,9 @@ void CSettingsModel::ApplyItemChange(int kind, int value) {
             IsSettingFromUserSetting()) {
             // Read from the current media: for kind 21 it may be the one just selected.
             SetPrivateWord230(LinkedMediaId(*this, GetCurrentMediaIndex(), v));
-            // A media entry that cannot print the colour mode has no properties to apply.
             settings::MediaProperties properties{};
-            if (GetMediaProperties(&properties) == 1) ApplyMediaPropertyRules(properties);
+            const bool filled = GetMediaProperties(&properties) == 1;
+            ApplyMediaPropertyRules(properties, filled);
             ApplyDefaultPrintMode();
             SetSettingSource5();
             return;
@@ -1003,7 +1003,8 @@ void CSettingsModel::ChoosePreferredWord238(const settings::MediaProperties& pro
     }
 }
 
-void CSettingsModel::ApplyMediaPropertyRules(const settings::MediaProperties& properties) {
+void CSettingsModel::ApplyMediaPropertyRules(const settings::MediaProperties& properties,
+                                             bool filled) {
     ChoosePreferredWord238(properties);
 
     const std::uint32_t own = MediaFlagWord20(*this, GetCurrentMediaIndex());
@@ -1025,7 +1026,7 @@ void CSettingsModel::ApplyMediaPropertyRules(const settings::MediaProperties& pr
     if ((own & MediaFlags20::kFlag324Bit4Off) != 0)
         SetFlags324(*this, Flags324::kWantsMediaFlag1, false);
 
-    CheckMediaColorManagement(properties);
+    if (filled) CheckMediaColorManagement(properties);
     SetPrivateFlags328(static_cast<int>(static_cast<std::uint32_t>(GetPrivateFlags324()) &
                                         Flags328::kCopiedFrom324));
 }

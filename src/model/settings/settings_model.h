@@ -820,7 +820,10 @@ class CSettingsModel : public CDevModeAccessor, public CUserDataFiles, public vi
     void RestoreSavedColorMode();
     void CheckMediaIndex();
     void ApplyColorFromColorMode();
-    void ApplyMediaPropertyRules(const settings::MediaProperties& properties);
+    // With filled false the properties could not be read (a media entry that cannot print the
+    // colour mode): the rules of the entry's own flag word still apply, the colour-management
+    // check does not, since an empty record would allow no mode at all.
+    void ApplyMediaPropertyRules(const settings::MediaProperties& properties, bool filled);
     void ChoosePreferredWord238(const settings::MediaProperties& properties);
     void CheckMediaColorManagement(const settings::MediaProperties& properties);
     void UpdateFlags324FromMediaFlags();

@@ -68,6 +68,8 @@ GlobalHandle AllocateMovable(std::size_t bytes) {
     if (auto failure = TakeFailure(sim::Service::kMemory)) return Fail(*failure, GlobalHandle{});
     auto data = ZeroedBytes(bytes);
     if (!data) return Fail(kErrorNotEnoughMemory, GlobalHandle{});
+    // A movable block's handle is a number, as the system's is: it is never dereferenced.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     auto handle = reinterpret_cast<GlobalHandle>(NewHandleValue());
     Memory().handleOfAddress[data.get()] = handle;
     Memory().movable[handle] = Block{std::move(data), bytes, 0};

@@ -579,6 +579,27 @@ TEST_F(MediaWithoutPropertiesTest, ColourChangeOntoAMediumWithoutPropertiesKeeps
     EXPECT_EQ(model_->GetICMMethod(), 9);
 }
 
+// The medium's own flag word still rules flags 324 and their copy in 328 when it has no
+// properties for the colour mode: here it asks for bit 4 of 324.
+TEST_F(MediaWithoutPropertiesTest, AMediumWithoutPropertiesStillAppliesItsOwnFlagWord) {
+    sample::CfgModel description = MediaWithoutPropertiesModel();
+    description.media[0].Flags20 = sample::Mask32(MediaFlags20::kFlag324Bit4On);
+    PutCfgFile(0, sample::BuildCfgImage(description));
+    model_ = std::make_unique<CSettingsModel>(block_.get(), kPrinter, kModel);
+    model_->SetDefaultSource(kFeeder);
+    model_->SetSourceIndex(0);
+    Load(1);  // plain, colour mode 0
+    model_->SetPrivateFlags324(0);
+    model_->SetPrivateFlags328(0);
+    model_->OnSettingChanged(21, 2);
+    EXPECT_EQ(model_->GetPrivateWord230(), 1);
+    const auto flags324 = static_cast<std::uint32_t>(model_->GetPrivateFlags324());
+    EXPECT_NE(flags324 & devmode::PrivateFlags324::kWantsMediaFlag1, 0u);
+    EXPECT_EQ(static_cast<std::uint32_t>(model_->GetPrivateFlags328()),
+              flags324 & devmode::PrivateFlags328::kCopiedFrom324);
+    EXPECT_EQ(model_->GetColorManagementMode(), 7);
+}
+
 // The desk model's glossy paper has no monochrome: choosing it for a monochrome job falls back
 // to its first colour item.
 TEST(SettingChangesOnSampleModel, MediaTypeWithoutMonochromeTurnsTheJobToColour) {

@@ -33,12 +33,14 @@ class BlockWriter {
         if (at < size_) data_[at] = value;
     }
     void PutBytes(std::size_t at, std::span<const std::uint8_t> bytes) {
-        if (at <= size_ && bytes.size() <= size_ - at && !bytes.empty())
+        if (at <= size_ && bytes.size() <= size_ - at && !bytes.empty()) {
             std::memcpy(data_ + at, bytes.data(), bytes.size());
+        }
     }
     void PutU32(std::size_t at, std::uint32_t value) {
-        if (at <= size_ && size_ - at >= sizeof value)
+        if (at <= size_ && size_ - at >= sizeof value) {
             std::memcpy(data_ + at, &value, sizeof value);
+        }
     }
 
     // Unlocked, and now the caller's.

@@ -35,8 +35,9 @@ class ReplyCursor {
     bool StartsWithNoCase(std::string_view text) const {
         if (text.size() > Remaining()) return false;
         for (std::size_t i = 0; i < text.size(); ++i) {
-            if (Lower(bytes_[position_ + i]) != Lower(static_cast<std::uint8_t>(text[i])))
+            if (Lower(bytes_[position_ + i]) != Lower(static_cast<std::uint8_t>(text[i]))) {
                 return false;
+            }
         }
         return true;
     }
@@ -54,8 +55,9 @@ class ReplyCursor {
     // The distance to the next byte that is one of `stops`, or -1 when the end comes first.
     std::ptrdiff_t FindAny(std::string_view stops) const {
         for (std::size_t i = position_; i < bytes_.size(); ++i) {
-            if (stops.find(static_cast<char>(bytes_[i])) != std::string_view::npos)
+            if (stops.find(static_cast<char>(bytes_[i])) != std::string_view::npos) {
                 return static_cast<std::ptrdiff_t>(i - position_);
+            }
         }
         return -1;
     }

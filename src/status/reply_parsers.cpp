@@ -49,14 +49,17 @@ bool ParseHexPair(const ReplyCursor& at, std::uint8_t& out) {
 // The value of the last run of hex digits in an "INK:" item.
 std::uint32_t ParseHexNumber(std::span<const std::uint8_t> item) {
     std::size_t end = item.size();
-    while (end > 0 && HexDigit(item[end - 1]) < 0)
+    while (end > 0 && HexDigit(item[end - 1]) < 0) {
         --end;
+    }
     std::size_t begin = end;
-    while (begin > 0 && HexDigit(item[begin - 1]) >= 0)
+    while (begin > 0 && HexDigit(item[begin - 1]) >= 0) {
         --begin;
+    }
     std::uint32_t value = 0;
-    for (std::size_t i = begin; i < end; ++i)
+    for (std::size_t i = begin; i < end; ++i) {
         value = value * 16 + static_cast<std::uint32_t>(HexDigit(item[i]));
+    }
     return value;
 }
 

@@ -163,8 +163,9 @@ int CDriverDataCommand::LookupModelFileName(int nameIndex, int listPosition, cha
         name = platform::lookup::List(handle, nameIndex, &count);
         // The walk stays inside the list: a position past its count names nothing.
         if (name && listPosition > count) name = nullptr;
-        for (int i = 1; name && i < listPosition; ++i)
+        for (int i = 1; name && i < listPosition; ++i) {
             name += strnlen(name, kMaxListNameChars) + 1;
+        }
     }
     const int copied = name ? SafeCopy(out, outSize, name) : 0;
     platform::lookup::Close(handle);
@@ -213,8 +214,9 @@ int CDriverDataCommand::FetchValueList(ValueList* list) {
 
 int CDriverDataCommand::CountBits(std::uint32_t mask) {
     int count = 0;
-    for (; mask != 0; mask &= mask - 1)
+    for (; mask != 0; mask &= mask - 1) {
         ++count;
+    }
     return count;
 }
 

@@ -307,8 +307,9 @@ bool CDisplayStringCommand::SwitchNoticeApplies() {
         for (int paper = 0; paper < papers && !paperFound; ++paper) {
             if (!model.TestPaperFlags16(paper, mask)) continue;
             int outputByte = 0;
-            if (model.TestPaperFlags20(paper, cfg::PaperFlags20::kOutputByte))
+            if (model.TestPaperFlags20(paper, cfg::PaperFlags20::kOutputByte)) {
                 model.GetPaperByte46(paper, &outputByte);
+            }
             paperFound = outputByte != kPaperByteSwitchOn && outputByte != kPaperByteSwitchOff;
         }
         if (!paperFound) continue;

@@ -205,8 +205,9 @@ int CPosterCommand::DoRange(void* data) {
     if (model.GetMultiPage() >= 0) return MVDD_OK;
     record->Tiles = static_cast<std::int32_t>(GetPosterTileMask());
     // Roll and borderless sources print posters without options.
-    if (model.IsExtendedRollSourceForModel(model.GetDefaultSource()) != 1)
+    if (model.IsExtendedRollSourceForModel(model.GetDefaultSource()) != 1) {
         record->Options = static_cast<std::int32_t>(kBothPosterOptions);
+    }
     return MVDD_OK;
 }
 

@@ -258,8 +258,9 @@ int CPaperSizeCommand::ComputePaperArea(PaperSizeRecord* area) {
     } else if (CurrentSourceHasFlags8(f8::kBorderless | f8::kRollKind40000)) {
         rollMargins(roll);
         size[0] -= roll[kLeft] + roll[kRight];
-        if (!model.TestPrivateFlags364Bits(devmode::PrivateFlags364::kRollOptionOff))
+        if (!model.TestPrivateFlags364Bits(devmode::PrivateFlags364::kRollOptionOff)) {
             size[1] -= roll[kTop] + roll[kBottom];
+        }
     }
     put([&resolution](std::int32_t dots) { return DotsToTenthMm(dots, resolution[0]); },
         [&resolution](std::int32_t dots) { return DotsToTenthMm(dots, resolution[1]); });
@@ -408,8 +409,9 @@ void CPaperSourceCommand::AdjustLayoutOptionsForSource() {
     namespace f364 = devmode::PrivateFlags364;
     namespace f368 = devmode::PrivateFlags368;
     CSettingsModel& model = *Model();
-    if (CurrentSourceHasFlags8(f8::kNoLayoutOptionDefault))
+    if (CurrentSourceHasFlags8(f8::kNoLayoutOptionDefault)) {
         model.SetPrivateFlags368Bits(f368::kRollLayoutFlag1, 0);
+    }
     if (CurrentSourceHasFlags8(f8::kRollFeed | f8::kRollOptions)) {
         model.SetPrivateFlags368Bits(f368::kRollLayoutFlag1, 0);
         model.SetPrivateFlags364Bits(f364::kRollFlag64 | f364::kRollFlag32 | f364::kRollOptionOff,
@@ -422,14 +424,16 @@ int CPaperSourceCommand::DoSet(void* data) {
     CSettingsModel& model = *Model();
     const int source = ValueOf(data);
     driverdata::ValueList offered;
-    if (FetchValueList(&offered) != MVDD_OK || !offered.Contains16(source))
+    if (FetchValueList(&offered) != MVDD_OK || !offered.Contains16(source)) {
         return MVDD_E_BAD_ARGUMENT;
+    }
     const int previous = model.GetDefaultSource();
     model.SetPaperSource(source, 1);
     ApplyOutputSwitchRules();
     if (!CheckMediaForSource(source)) return MVDD_E_BAD_ARGUMENT;
-    if (model.TestDatFlags20(cfg::DatFlags20::kMarginKinds) && source != previous)
+    if (model.TestDatFlags20(cfg::DatFlags20::kMarginKinds) && source != previous) {
         model.SelectPaperDefaultMarginKind();
+    }
     AdjustLayoutOptionsForSource();
     ClearDuplexMode2ForMediaType();
     if (CurrentSourceHasFlags8(f8::kNoScaling)) model.ChangeScalingMode(kScalingOff);
@@ -504,8 +508,9 @@ int CPaperMarginCommand::DoGet(void* data) {
     GetMarginKindCount(model, &count);
     // Unsigned, so that a count of -1 takes every kind from 1 up.
     const auto kind = static_cast<std::uint32_t>(record->MarginKind);
-    if (kind < 1 || kind > static_cast<std::uint32_t>(std::int32_t{count}))
+    if (kind < 1 || kind > static_cast<std::uint32_t>(std::int32_t{count})) {
         return MVDD_E_BAD_ARGUMENT;
+    }
     record->Left = 0;
     record->Top = 0;
     record->Right = 0;

@@ -119,8 +119,9 @@ int CColorModeCommand::DoRange(void* data) {
         model.GetMediaColorModes(i, &colorModes);
         modes |= static_cast<std::uint32_t>(colorModes) & kOffered;
     }
-    if (model.TestDatFlags24(cfg::DatFlags24::kNoMonochrome))
+    if (model.TestDatFlags24(cfg::DatFlags24::kNoMonochrome)) {
         modes &= ~std::uint32_t{cfg::MediaColorModes::kMode0};
+    }
 
     struct CodeOfMode {
         std::uint32_t mode;

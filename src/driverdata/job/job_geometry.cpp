@@ -99,8 +99,9 @@ void GetPaperMarginsInDots(CSettingsModel& model, int selector, std::int32_t out
     GetPaperMarginSet(model, selector, out);
     std::int32_t resolution[2];
     Resolution(model, resolution);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         out[i] = Dots(out[i], resolution[0]);
+    }
 }
 
 void GetConfigMarginsInDots(CSettingsModel& model, std::int32_t out[4]) {
@@ -112,8 +113,9 @@ void GetConfigMarginsInDots(CSettingsModel& model, std::int32_t out[4]) {
     ReadEntryMargins(model, &CCfgDat::GetPaperWord44, out);
     std::int32_t resolution[2];
     Resolution(model, resolution);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         out[i] = Dots(out[i], resolution[0]);
+    }
 }
 
 void GetAdjustedPageSize(CSettingsModel& model, std::int32_t out[2]) {

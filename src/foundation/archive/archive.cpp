@@ -66,8 +66,9 @@ int CArchiveReader::TransferIntegers(std::vector<std::int32_t>& values) {
         return code;
     }
     std::vector<std::int32_t> result(count);
-    for (std::int32_t& value : result)
+    for (std::int32_t& value : result) {
         Transfer(value);
+    }
     values = std::move(result);
     return utilcode::kOk;
 }
@@ -94,15 +95,17 @@ int CArchiveWriter::Transfer(std::string& text) {
 int CArchiveWriter::TransferStrings(std::vector<std::string>& texts) {
     auto count = static_cast<std::uint32_t>(texts.size());
     WriteUnsigned(count);
-    for (std::string& text : texts)
+    for (std::string& text : texts) {
         Transfer(text);
+    }
     return utilcode::kOk;
 }
 
 int CArchiveWriter::TransferIntegers(std::vector<std::int32_t>& values) {
     auto count = static_cast<std::uint32_t>(values.size());
     WriteUnsigned(count);
-    for (std::int32_t value : values)
+    for (std::int32_t value : values) {
         WriteSigned(value);
+    }
     return utilcode::kOk;
 }

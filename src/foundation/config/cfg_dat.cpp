@@ -64,8 +64,9 @@ int CCfgDat::InitNames(const char* printer, const char* model) {
 void CCfgDat::Unload(bool inkSets) {
     items_.Free();
     tables_.Free();
-    for (std::uint8_t*& start : tableStart_)
+    for (std::uint8_t*& start : tableStart_) {
         start = nullptr;
+    }
     lfpRecords_.Free();
     extRecords_.Free();
     cfgHeader_ = {};

@@ -16,8 +16,9 @@ namespace {
 
 std::size_t WideLength(const char16_t* text) {
     std::size_t length = 0;
-    while (text[length] != u'\0')
+    while (text[length] != u'\0') {
         ++length;
+    }
     return length;
 }
 

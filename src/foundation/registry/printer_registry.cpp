@@ -107,8 +107,9 @@ void ClearBytes(void* buffer, const std::uint32_t* size) {
 // root is never removed.
 std::string RemovablePath(const char* path) {
     std::string key(path != nullptr ? path : "");
-    while (EndsWithSeparator(key.c_str()))
+    while (EndsWithSeparator(key.c_str())) {
         key.pop_back();
+    }
     return key;
 }
 

@@ -53,10 +53,11 @@ ErrorCode QueryInto(RegKey key, const char* name, void* buffer, std::uint32_t ca
         auto* chars = static_cast<char*>(buffer);
         if (size == 0 || chars[size - 1] != '\0') {
             // The stored text lacks its terminator: add it where it fits, else ask for room.
-            if (size < capacity)
+            if (size < capacity) {
                 chars[size] = '\0';
-            else
+            } else {
                 code = platform::kErrorMoreData;
+            }
             ++size;
         }
     } else if (code == platform::kSuccess && isText && size > 0) {

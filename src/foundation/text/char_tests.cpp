@@ -34,8 +34,9 @@ bool IsDigitChar(const char* p) { return p && ByteAt(p) >= '0' && ByteAt(p) <= '
 
 const char* SkipBlanks(const char* p) {
     // A lead byte is never white space, so the loop stops at the first one.
-    while (IsSpaceChar(p))
+    while (IsSpaceChar(p)) {
         ++p;
+    }
     return p;
 }
 
@@ -50,8 +51,9 @@ const char* NextTextChar(const char* p) {
 
 const char* LastTextChar(const char* text) {
     const char* last = nullptr;
-    for (const char* p = text; p && *p != '\0'; p = NextTextChar(p))
+    for (const char* p = text; p && *p != '\0'; p = NextTextChar(p)) {
         last = p;
+    }
     return last;
 }
 

@@ -15,6 +15,8 @@
 #include <cstdarg>
 #include <cstddef>
 
+#include "foundation/core/printf_like.h"
+
 inline constexpr std::size_t kSafeStringMaxChars = 2147483647;
 
 int SafeCopy(char* destination, std::size_t capacity, const char* source);
@@ -22,9 +24,9 @@ int SafeAppend(char* destination, std::size_t capacity, const char* source);
 // Copies at most count characters of source, stopping earlier at its terminator.
 int SafeCopyN(char* destination, std::size_t capacity, const char* source, std::size_t count);
 int SafeFormat(char* destination, std::size_t capacity, const char* format, ...)
-    __attribute__((format(gnu_printf, 3, 4)));
+    MV_PRINTF_LIKE(3, 4);
 int SafeFormatV(char* destination, std::size_t capacity, const char* format, va_list arguments)
-    __attribute__((format(gnu_printf, 3, 0)));
+    MV_PRINTF_LIKE(3, 0);
 // The length of text; 0 (and a report) for a null text or one without a terminator within
 // capacity.
 std::size_t SafeLength(const char* text, std::size_t capacity);

@@ -30,12 +30,14 @@ class WideSink {
         }
     }
     void PutAscii(const char* text, std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t i = 0; i < count; ++i) {
             Put(static_cast<char16_t>(text[i]));
+        }
     }
     void Repeat(char16_t c, std::uint64_t count) {
-        for (std::uint64_t i = 0; i < count && !overflowed_; ++i)
+        for (std::uint64_t i = 0; i < count && !overflowed_; ++i) {
             Put(c);
+        }
     }
     void Terminate() { destination_[length_] = u'\0'; }
     bool Overflowed() const { return overflowed_; }
@@ -136,12 +138,13 @@ void PutNumber(WideSink& sink, const Conversion& field, std::uint64_t magnitude,
     }
     char prefix[2];
     std::size_t prefixLength = 0;
-    if (isSigned && negative)
+    if (isSigned && negative) {
         prefix[prefixLength++] = '-';
-    else if (isSigned && field.plusSign)
+    } else if (isSigned && field.plusSign) {
         prefix[prefixLength++] = '+';
-    else if (isSigned && field.spaceSign)
+    } else if (isSigned && field.spaceSign) {
         prefix[prefixLength++] = ' ';
+    }
     std::uint64_t zeros =
         field.precision > static_cast<std::int64_t>(count) ? field.precision - count : 0;
     if (field.alternate && base == 8 && zeros == 0 && (count == 0 || digits[count - 1] != '0')) {
@@ -160,8 +163,9 @@ void PutNumber(WideSink& sink, const Conversion& field, std::uint64_t magnitude,
     if (!field.leftAlign) sink.Repeat(u' ', padding);
     sink.PutAscii(prefix, prefixLength);
     sink.Repeat(u'0', zeros);
-    while (count != 0)
+    while (count != 0) {
         sink.Put(static_cast<char16_t>(digits[--count]));
+    }
     if (field.leftAlign) sink.Repeat(u' ', padding);
 }
 
@@ -169,8 +173,9 @@ void PutText(WideSink& sink, const Conversion& field, const char16_t* text, std:
     const std::uint64_t padding =
         field.width > static_cast<std::int64_t>(length) ? field.width - length : 0;
     if (!field.leftAlign) sink.Repeat(u' ', padding);
-    for (std::uint64_t i = 0; i < length; ++i)
+    for (std::uint64_t i = 0; i < length; ++i) {
         sink.Put(text[i]);
+    }
     if (field.leftAlign) sink.Repeat(u' ', padding);
 }
 
@@ -189,18 +194,19 @@ bool FormatInto(WideSink& sink, const char16_t* format, va_list& arguments) {
         }
         Conversion field;
         for (;; ++format) {
-            if (*format == u'-')
+            if (*format == u'-') {
                 field.leftAlign = true;
-            else if (*format == u'0')
+            } else if (*format == u'0') {
                 field.zeroPad = true;
-            else if (*format == u'+')
+            } else if (*format == u'+') {
                 field.plusSign = true;
-            else if (*format == u' ')
+            } else if (*format == u' ') {
                 field.spaceSign = true;
-            else if (*format == u'#')
+            } else if (*format == u'#') {
                 field.alternate = true;
-            else
+            } else {
                 break;
+            }
         }
         if (*format == u'*') {
             ++format;

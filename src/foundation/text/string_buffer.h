@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <memory>
 
+#include "foundation/core/printf_like.h"
+
 class CStringBuffer {
   public:
     static constexpr std::size_t kDefaultCapacity = 260;
@@ -16,7 +18,7 @@ class CStringBuffer {
     // Copy and Print clear the whole array first.
     int Copy(const char* text);
     int Append(const char* text);
-    int Print(const char* format, ...) __attribute__((format(gnu_printf, 2, 3)));
+    int Print(const char* format, ...) MV_PRINTF_LIKE(2, 3);
     std::size_t Length() const;
 
     // Null when there is no array.

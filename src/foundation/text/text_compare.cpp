@@ -42,8 +42,9 @@ int ComparePrefix(const char*& a, const char*& b) {
 
 // The next number of a version text, skipping what separates it; 0 at the end. Saturates.
 std::uint64_t NextNumber(const char*& text) {
-    while (*text != '\0' && !IsDigitChar(text))
+    while (*text != '\0' && !IsDigitChar(text)) {
         text = NextTextChar(text);
+    }
     std::uint64_t value = 0;
     constexpr std::uint64_t kLimit = std::numeric_limits<std::uint64_t>::max() / 10 - 9;
     for (; IsDigitChar(text); ++text) {

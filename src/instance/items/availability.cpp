@@ -44,9 +44,10 @@ bool CPic::IsValueAvailable(int id, int value, bool values) {
             break;
     }
     const auto entries = pic::EntriesInUse(pic::ItemRangeList(id, ranges_));
-    if (pic::IsPositionItem(id) && !values)
+    if (pic::IsPositionItem(id) && !values) {
         return value >= 1 && value <= static_cast<int>(entries.size()) &&
                entries[value - 1].Available != 0;
+    }
     for (const PicRangeEntry& entry : entries) {
         if (entry.Value == value) return entry.Available != 0;
     }
@@ -73,8 +74,9 @@ int CPic::GetAvailableValues(int id, std::vector<int>& list, bool values) {
         const auto entries = pic::EntriesInUse(pic::ItemRangeList(id, ranges_));
         const bool positions = pic::IsPositionItem(id) && !values;
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (entries[i].Available != 0)
+            if (entries[i].Available != 0) {
                 list.push_back(positions ? static_cast<int>(i) + 1 : entries[i].Value);
+            }
         }
         return PIC_OK;
     } catch (const std::bad_alloc&) {

@@ -78,8 +78,9 @@ int CPic::ApplyPicData(const PicDataRecord& request) {
         if (applied.empty()) return PIC_E_BAD_ARGUMENT;
         for (const int id : applied) {
             const PicDataItem& slot = pic::ItemSlot(id, asked);
-            if (slot.Value != PIC_VALUE_NONE && IsItemInEffect(id, slot) != 0)
+            if (slot.Value != PIC_VALUE_NONE && IsItemInEffect(id, slot) != 0) {
                 return PIC_E_BAD_ARGUMENT;
+            }
         }
         return PIC_OK;
     });
@@ -98,8 +99,9 @@ int CPic::ApplyItem(int id, const PicDataItem& request) {
     slot.HoldFlag = request.HoldFlag;
     if (request.Value == PIC_VALUE_NONE) return PIC_OK;
     if (request.Value == slot.Value &&
-        (id != PIC_ITEM_POSTER_OPTION || request.SecondValue == slot.SecondValue))
+        (id != PIC_ITEM_POSTER_OPTION || request.SecondValue == slot.SecondValue)) {
         return PIC_OK;
+    }
     if (!IsValueAvailable(id, request.Value, false)) return PIC_E_BAD_ARGUMENT;
     if (id == PIC_ITEM_POSTER_OPTION) {
         const int offered = ranges_.PosterOptionList.TileMask;
@@ -131,8 +133,9 @@ int CPic::PushItemValue(int id, int value, int second, bool positionsAreValues) 
             case PIC_ITEM_SOURCE_VARIANT: {
                 if (const int status = session.SetItemValue(id, value)) return PushResult(status);
                 int source = PIC_VALUE_NONE;
-                if (const int status = session.GetCurrentValue(PIC_ITEM_PAPER_SOURCE, &source))
+                if (const int status = session.GetCurrentValue(PIC_ITEM_PAPER_SOURCE, &source)) {
                     return PushResult(status);
+                }
                 return PrepareRollItem(source);
             }
             case PIC_ITEM_QUALITY:
@@ -157,8 +160,9 @@ int CPic::PushItemValue(int id, int value, int second, bool positionsAreValues) 
 int CPic::PushPaperSize(int paperId, int customLength) {
     CPicSession& session = GetSession();
     if (paperId != PIC_VALUE_NONE) {
-        if (const int status = session.SetItemValue(PIC_ITEM_PAPER_SIZE, paperId))
+        if (const int status = session.SetItemValue(PIC_ITEM_PAPER_SIZE, paperId)) {
             return PushResult(status);
+        }
     }
     if (SourceLacksCapability14(data_.PaperSource.Value) != 0) return PIC_OK;
     if (customLength <= 0) return PIC_OK;
@@ -177,13 +181,15 @@ int CPic::PushPaperSize(int paperId, int customLength) {
 int CPic::PrepareRollItem(int sourceId) {
     int counterpart = PIC_VALUE_NONE;
     int flags = 0;
-    if (GetSession().GetSourceFlags(sourceId, &counterpart, &flags) != sessionstatus::kOk)
+    if (GetSession().GetSourceFlags(sourceId, &counterpart, &flags) != sessionstatus::kOk) {
         return PIC_OK;
+    }
     const int kindBits = sourceflags::kKindBitsC | sourceflags::kKindBits600;
     if ((flags & sourceflags::kCapability14) == 0 || (flags & kindBits) != 0) return PIC_OK;
     int layout = PIC_VALUE_NONE;
-    if (const int status = GetSession().GetCurrentValue(sessionitem::kRollLayoutSwitch, &layout))
+    if (const int status = GetSession().GetCurrentValue(sessionitem::kRollLayoutSwitch, &layout)) {
         return PushResult(status);
+    }
     // The roll layout goes on where it can; a refusal leaves the settings as they are.
     if (layout != 1) GetSession().SetItemValue(sessionitem::kRollLayoutSwitch, 1);
     return PIC_OK;

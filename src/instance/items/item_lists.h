@@ -35,8 +35,9 @@ constexpr bool IsPositionItem(int id) {
 
 // Sets every set-flag of a data record to 0: the seventeen slots and the derived slot.
 inline void ClearSetFlags(PicDataRecord& data) {
-    for (int id = 1; id <= PIC_ITEM_COUNT; ++id)
+    for (int id = 1; id <= PIC_ITEM_COUNT; ++id) {
         ItemSlot(id, data).SetFlag = 0;
+    }
     data.ColorAdjust3Offered.SetFlag = 0;
 }
 

@@ -72,8 +72,9 @@ int CPic::Refresh() {
     // A value the settings no longer offer is dropped unless the caller holds it.
     for (const int id : {PIC_ITEM_PAPER_SIZE, PIC_ITEM_MEDIA_TYPE, PIC_ITEM_LAYOUT}) {
         PicDataItem& slot = pic::ItemSlot(id, data_);
-        if (slot.HoldFlag == 0 && !IsValueAvailable(id, slot.Value, true))
+        if (slot.HoldFlag == 0 && !IsValueAvailable(id, slot.Value, true)) {
             slot.Value = PIC_VALUE_NONE;
+        }
     }
     return PIC_OK;
 }
@@ -87,8 +88,9 @@ int CPic::RefreshValues() {
     int stored = PIC_VALUE_NONE;
     int storedSecond = 0;
     if (QueryStoredValue(PIC_ITEM_EXTENDED_COLOR_ADJUST, &stored, &storedSecond) != PIC_OK ||
-        stored == 4)
+        stored == 4) {
         stored = PIC_VALUE_NONE;
+    }
     PicDataItem& extended = data_.ExtendedColorAdjust;
     if (stored != PIC_VALUE_NONE && stored == extended.Value) extended.Value = 1;
     if (IsItemInUse(PIC_ITEM_COLOR_ADJUST) && extended.Value == 1) data_.ColorAdjust.Value = 1;
@@ -111,8 +113,9 @@ int CPic::RefreshItemValue(int id) {
         slot.HoldFlag = 0;
     } else {
         if (id == PIC_ITEM_QUALITY) v = PIC_VALUE_NONE;  // known only once verified
-        if ((id == PIC_ITEM_COLOR_ADJUST || id == PIC_ITEM_EXTENDED_COLOR_ADJUST) && v == 4)
+        if ((id == PIC_ITEM_COLOR_ADJUST || id == PIC_ITEM_EXTENDED_COLOR_ADJUST) && v == 4) {
             v = PIC_VALUE_NONE;
+        }
         if (id == PIC_ITEM_PAPER_SIZE && v == MVUICT_PAPER_SIZE_CUSTOM) v = PIC_VALUE_NONE;
         if (v != PIC_VALUE_NONE && slot.HoldFlag == 0 && IsItemInUse(id)) {
             std::vector<int> available;
@@ -132,9 +135,10 @@ int CPic::RefreshItemValue(int id) {
             slot.SecondValue = static_cast<std::uint16_t>(w);
         }
     }
-    if (id == PIC_ITEM_PAPER_SOURCE)
+    if (id == PIC_ITEM_PAPER_SOURCE) {
         RefreshSourceFlags();
-    else
+    } else {
         slot.Flags = 0;
+    }
     return PIC_OK;
 }

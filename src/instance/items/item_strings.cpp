@@ -29,8 +29,9 @@ int CPic::GetRange(PicRangeRecord* out) {
     // Callers choose the quality and the margin kind by position.
     for (const int id : {PIC_ITEM_QUALITY, PIC_ITEM_MARGIN_KIND}) {
         int position = 0;
-        for (PicRangeEntry& entry : pic::EntriesInUse(pic::ItemRangeList(id, work)))
+        for (PicRangeEntry& entry : pic::EntriesInUse(pic::ItemRangeList(id, work))) {
             entry.Value = ++position;
+        }
     }
     if (SourceLacksCapability14(data_.PaperSource.Value) != 0) {
         work.CustomLengthMin = 0;
@@ -53,8 +54,9 @@ int CPic::GetItemString(int item, int index, std::string& out) {
     const StringItem& chosen = kStringItems[item - 1];
     if (index == PIC_STRING_CURRENT) {
         int second = 0;
-        if (QueryCurrentValue(chosen.item, &index, &second) != PIC_OK || index == PIC_VALUE_NONE)
+        if (QueryCurrentValue(chosen.item, &index, &second) != PIC_OK || index == PIC_VALUE_NONE) {
             return PIC_E_BAD_ARGUMENT;
+        }
     }
     int value = index;
     if (chosen.item == PIC_ITEM_QUALITY) {

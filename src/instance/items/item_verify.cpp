@@ -40,19 +40,22 @@ int CPic::VerifyItem(int id) {
         pic::RaiseIfFailed(QueryCurrentValue(id, &current, &currentSecond));
         // A custom size chosen through a held custom length stays.
         if (id == PIC_ITEM_PAPER_SIZE && current == MVUICT_PAPER_SIZE_CUSTOM &&
-            SourceHasCapability14(data_.PaperSource.Value) != 0 && data_.CustomLength.Value != 0)
+            SourceHasCapability14(data_.PaperSource.Value) != 0 && data_.CustomLength.Value != 0) {
             return PIC_OK;
+        }
         // Automatic stays while the driver's default is what the session reports.
-        if (IsColorAdjustItem(id) && oldValue == 1 && IsStoredColorAdjustInEffect(id, current))
+        if (IsColorAdjustItem(id) && oldValue == 1 && IsStoredColorAdjustInEffect(id, current)) {
             return PIC_OK;
+        }
         if (!IsValueAvailable(id, current, false)) {
             current = PIC_VALUE_NONE;
             currentSecond = 0;
         }
         if (oldValue != PIC_VALUE_NONE && oldValue == current) {
             if (id != PIC_ITEM_POSTER_OPTION ||
-                oldSecond == static_cast<std::uint16_t>(currentSecond))
+                oldSecond == static_cast<std::uint16_t>(currentSecond)) {
                 return PIC_OK;
+            }
             secondOnly = true;
         }
     } else if (oldValue == PIC_VALUE_NONE) {
@@ -70,8 +73,9 @@ int CPic::VerifyItem(int id) {
                 slot.Value = FallbackValue(id, available);
             }
         }
-        if (id == PIC_ITEM_POSTER_OPTION)
+        if (id == PIC_ITEM_POSTER_OPTION) {
             slot.SecondValue = static_cast<std::uint16_t>(ranges_.PosterOptionList.TileMask);
+        }
     }
     if (slot.Value != oldValue || slot.SecondValue != oldSecond) {
         slot.Status = PIC_STATUS_CHANGED;
@@ -82,8 +86,9 @@ int CPic::VerifyItem(int id) {
     int now = PIC_VALUE_NONE;
     int nowSecond = 0;
     pic::RaiseIfFailed(QueryCurrentValue(id, &now, &nowSecond));
-    if (now != slot.Value || static_cast<std::uint16_t>(nowSecond) != slot.SecondValue)
+    if (now != slot.Value || static_cast<std::uint16_t>(nowSecond) != slot.SecondValue) {
         return PushItemValue(id, slot.Value, slot.SecondValue, false);
+    }
     return PIC_OK;
 }
 
@@ -100,8 +105,9 @@ int CPic::FallbackValue(int id, const std::vector<int>& available) {
         int position = PIC_VALUE_NONE;
         if (QueryStoredValue(id, &stored, &storedSecond) == PIC_OK &&
             MapMarginPosition(stored, &position, true) == PIC_OK &&
-            IsValueAvailable(id, position, false))
+            IsValueAvailable(id, position, false)) {
             return position;
+        }
     }
     return available.front();
 }
@@ -115,8 +121,9 @@ bool CPic::IsStoredColorAdjustInEffect(int id, int current) {
         // The setter applies the stored adjustment in item 12's codes, of which item 11 has
         // only five.
         if (id == PIC_ITEM_COLOR_ADJUST &&
-            QueryStoredValue(PIC_ITEM_EXTENDED_COLOR_ADJUST, &stored, &unused) != PIC_OK)
+            QueryStoredValue(PIC_ITEM_EXTENDED_COLOR_ADJUST, &stored, &unused) != PIC_OK) {
             return false;
+        }
         if (stored != PIC_VALUE_NONE) return false;
     } else if (read != PIC_E_SYSTEM) {
         return false;
@@ -140,8 +147,9 @@ int CPic::IsItemInEffect(int id, const PicDataItem& request) {
         if (!customSize) return 1;
     }
     if (id == PIC_ITEM_POSTER_OPTION &&
-        request.SecondValue != static_cast<std::uint16_t>(currentSecond))
+        request.SecondValue != static_cast<std::uint16_t>(currentSecond)) {
         return 1;
+    }
     return 0;
 }
 
@@ -164,8 +172,9 @@ int CPic::ReapplyItems(int impose) {
         }
         for (const int id : pushed) {
             PicDataItem& slot = pic::ItemSlot(id, data_);
-            if (slot.Value != PIC_VALUE_NONE && IsItemInEffect(id, slot) != 0)
+            if (slot.Value != PIC_VALUE_NONE && IsItemInEffect(id, slot) != 0) {
                 slot.Status = PIC_STATUS_FAILED;
+            }
         }
         return PIC_OK;
     } catch (const std::bad_alloc&) {

@@ -34,8 +34,10 @@ int ListResult(int status, std::vector<int>& list) {
 
 int CPic::BuildRanges() {
     PicRangeRecord work{};
-    if (const int code = ForEachListInUse(*this, [&](int id) { return BuildItemRange(id, work); }))
+    if (const int code =
+            ForEachListInUse(*this, [&](int id) { return BuildItemRange(id, work); })) {
         return code;
+    }
     ranges_ = work;
     SetListChangedFlags(1);
     return PIC_OK;
@@ -83,8 +85,9 @@ int CPic::RefreshLists() {
 }
 
 int CPic::RefreshItemList(int id) {
-    if (id == PIC_ITEM_COPIES || id == PIC_ITEM_ORIENTATION || id == PIC_ITEM_BIDIRECTIONAL)
+    if (id == PIC_ITEM_COPIES || id == PIC_ITEM_ORIENTATION || id == PIC_ITEM_BIDIRECTIONAL) {
         return PIC_OK;
+    }
     std::vector<int> list;
     int tileMask = 0;
     if (const int code = QuerySessionList(id, list, &tileMask)) return code;

@@ -84,8 +84,9 @@ int CPicPresetFile::LoadPresetFile(int load, int driverFile) {
         bool hasHeader = false;
         pic::RaiseIfUtilFailed(caller.GetSectionKeys(kHeaderSection, header, hasHeader));
         if (hasHeader) {
-            for (const auto& [key, values] : header)
+            for (const auto& [key, values] : header) {
                 pic::RaiseIfUtilFailed(header_.AddKey(kHeaderSection, key, values));
+            }
             pic::RaiseIfUtilFailed(caller.RemoveSection(kHeaderSection));
         }
         return MergeFrom(caller);

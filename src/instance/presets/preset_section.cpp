@@ -195,20 +195,24 @@ int ReadPresetSection(const CPicPresetFile& file, const PicPresetListEntry& entr
         // Element by element: the record's lists are packed.
         const Values media = reader.RequiredList("MediaID", presetfile::kMaxMediaIds);
         out.MediaIDCount = static_cast<std::uint16_t>(media.size());
-        for (std::size_t i = 0; i < media.size(); ++i)
+        for (std::size_t i = 0; i < media.size(); ++i) {
             out.MediaID[i] = ReadDecimal(media[i]);
+        }
         const Values options = reader.RequiredList("SourceOption", presetfile::kMaxSourceOptions);
         out.SourceOptionCount = static_cast<std::uint16_t>(options.size());
-        for (std::size_t i = 0; i < options.size(); ++i)
+        for (std::size_t i = 0; i < options.size(); ++i) {
             out.SourceOption[i] = ReadDecimal(options[i]);
+        }
         const Values cuts = reader.RequiredList("AutoCutMode", presetfile::kMaxAutoCutModes);
         out.AutoCutModeCount = static_cast<std::uint16_t>(cuts.size());
-        for (std::size_t i = 0; i < cuts.size(); ++i)
+        for (std::size_t i = 0; i < cuts.size(); ++i) {
             out.AutoCutMode[i] = ReadDecimal(cuts[i]);
+        }
         const Values priorities = reader.RequiredList("Priority", presetfile::kMaxPriorities);
         out.PriorityCount = static_cast<std::uint16_t>(priorities.size());
-        for (std::size_t i = 0; i < priorities.size(); ++i)
+        for (std::size_t i = 0; i < priorities.size(); ++i) {
             out.Priority[i] = ReadDecimal(priorities[i]);
+        }
         return PIC_OK;
     } catch (const CPicException& error) {
         return error.GetCode();

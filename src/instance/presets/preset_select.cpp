@@ -108,8 +108,9 @@ int CPicPresetList::BuildPresetList() {
         const int begun = file_->BeginSection(presetfile::kListSection, found);
         if (begun != utilcode::kOk || !found) return pic::MapUtilCode(begun);
         std::size_t keys = 0;
-        for (last = false; !last; ++keys)
+        for (last = false; !last; ++keys) {
             pic::RaiseIfUtilFailed(file_->NextEntry(key, values, last));
+        }
 
         entries_.assign(keys, PicPresetListEntry{});
         pic::RaiseIfUtilFailed(file_->BeginSection(presetfile::kListSection, found));
@@ -174,8 +175,9 @@ void KeepBestPreset(std::span<PicPresetRecord> presets) {
         }
         best = &candidate;
     }
-    for (PicPresetRecord& preset : presets)
+    for (PicPresetRecord& preset : presets) {
         preset.Matching = 0;
+    }
     if (best) best->Matching = 1;
 }
 

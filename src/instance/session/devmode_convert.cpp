@@ -32,8 +32,9 @@ int WidenName(void* out, const char* in) {
     const WideAllocText wide(AnsiToWideAlloc(name));
     if (!wide) return sessionstatus::kQueryFailed;
     char16_t field[kNameChars] = {};
-    for (std::size_t k = 0; k < kNameChars && wide.get()[k] != u'\0'; ++k)
+    for (std::size_t k = 0; k < kNameChars && wide.get()[k] != u'\0'; ++k) {
         field[k] = wide.get()[k];
+    }
     std::memcpy(out, field, sizeof field);
     return sessionstatus::kOk;
 }

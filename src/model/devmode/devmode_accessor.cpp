@@ -90,8 +90,9 @@ void CDevModeAccessor::SetPrivateString536(const char* source) {
     }
     char* field = devMode_->Private.PrivateString536;
     std::size_t length = 0;
-    while (length < devmode::kNameSize && source[length] != '\0')
+    while (length < devmode::kNameSize && source[length] != '\0') {
         ++length;
+    }
     std::memmove(field, source, length);
     std::memset(field + length, 0, devmode::kNameSize - length);
 }

@@ -347,8 +347,9 @@ int CSettingsModel::GetMediaFlagsAll() {
         if (GetMediaColorModes(i, &modes) != 0) flags |= static_cast<std::uint32_t>(modes);
     }
     flags &= kReportedColorModes;
-    if (TestDatFlags24(DatFlags24::kNoMonochrome) != 0)
+    if (TestDatFlags24(DatFlags24::kNoMonochrome) != 0) {
         flags &= ~std::uint32_t{MediaColorModes::kMode0};
+    }
     return static_cast<int>(flags);
 }
 
@@ -363,8 +364,9 @@ int CSettingsModel::GetMediaFlagsForSource() {
         if (GetMediaColorModes(i, &modes) != 0) flags |= static_cast<std::uint32_t>(modes);
     }
     flags &= kReportedColorModes;
-    if (TestDatFlags24(DatFlags24::kNoMonochrome) != 0)
+    if (TestDatFlags24(DatFlags24::kNoMonochrome) != 0) {
         flags &= ~std::uint32_t{MediaColorModes::kMode0};
+    }
     return static_cast<int>(flags);
 }
 

@@ -354,8 +354,9 @@ int CSettingsModel::SetDefaultSettings(const char* modelName) {
     int paperCount = 0;
     GetPaperCount(&paperCount);
     int paper = 0;
-    while (paper < paperCount && !IsPaperInMeasureClass(paper, metric ? 1 : 2))
+    while (paper < paperCount && !IsPaperInMeasureClass(paper, metric ? 1 : 2)) {
         ++paper;
+    }
     int userPapers = 0;
     GetUserPaperCount(&userPapers);
     if (paper == paperCount && userPapers == 0) paper = firstPaper;

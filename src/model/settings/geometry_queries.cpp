@@ -161,8 +161,9 @@ void CSettingsModel::ComputeRollPageOrigin(std::int32_t* pairOut) {
     const std::int32_t h = Dots(size[1], device[1]);
     extentWidth = Dots(extentWidth, device[0]);
     extentLength = Dots(extentLength, device[1]);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         m[i] = Dots(m[i], i % 2 == 0 ? device[0] : device[1]);
+    }
 
     std::int32_t page[2] = {};
     GetLogicalPageSize(page);
@@ -229,8 +230,9 @@ void CSettingsModel::GetLayoutMarginsInDots(std::int32_t* marginsOut, int kind) 
     std::int32_t device[2] = {};
     GetDeviceResolution(device);
     // The horizontal resolution for all four, as the interface reports them.
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         marginsOut[i] = Dots(marginsOut[i], device[0]);
+    }
 }
 
 std::int32_t* CSettingsModel::GetRollLayoutShift(std::int32_t* pairOut) {

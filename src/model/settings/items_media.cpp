@@ -297,8 +297,9 @@ int CSettingsModel::FindMediaForMediaType(int mediaId) {
     for (int index = 0; index < count; ++index) {
         int value = 0;
         if (GetMediaMediaTypeId(index, &value) == 0 || value != mediaTypeId) continue;
-        if (MediaVariantApplied_ != 1 && TestMediaFlags24(index, cfg::MediaFlags24::kHidden) == 1)
+        if (MediaVariantApplied_ != 1 && TestMediaFlags24(index, cfg::MediaFlags24::kHidden) == 1) {
             continue;
+        }
         int id = 0;
         if (GetMediaId(index, &id) == 0) continue;
         if (id == wanted) return id;

@@ -216,8 +216,9 @@ void CSettingsModel::ComputePageMetrics() {
         GetPaperRectForId(size, margins, extension, &difference, 0);
         m.DocumentSize[0] = Dots(size[0], dx);
         m.DocumentSize[1] = Dots(size[1], dy);
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 4; ++i) {
             m.DocumentMargins[i] = Dots(margins[i], i % 2 == 0 ? dx : dy);
+        }
         const std::int32_t documentPrintable[2] = {
             Printable(m.DocumentSize[0], m.DocumentMargins[0], m.DocumentMargins[2]),
             Printable(m.DocumentSize[1], m.DocumentMargins[1], m.DocumentMargins[3])};

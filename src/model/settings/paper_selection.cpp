@@ -86,8 +86,9 @@ int FindListPaper(CSettingsModel& model, int paperId, std::uint32_t mask) {
     for (int i = 0; i < count; ++i) {
         int id = 0;
         if (model.GetPaperId(i, &id) == 1 && SameId(id, paperId) &&
-            model.IsPaperAvailableForSource(i, mask))
+            model.IsPaperAvailableForSource(i, mask)) {
             return i;
+        }
     }
     return -1;
 }
@@ -120,8 +121,9 @@ int FindUserPaper(CSettingsModel& model, int paperId, std::uint32_t mask, int la
     for (int u = 0; u < count && u <= last; ++u) {
         int id = 0;
         if (model.GetUserPaperId(u, &id) == 1 && SameId(id, paperId) &&
-            model.IsUserPaperAvailableForSource(u, mask))
+            model.IsUserPaperAvailableForSource(u, mask)) {
             return u;
+        }
     }
     return -1;
 }
@@ -170,20 +172,23 @@ std::int32_t ToTenthMm(std::int32_t value, int unit) {
 // user paper PaperIndex - pc in its own unit. fallback when the paper cannot be read.
 std::int32_t OwnPaperWidthTenthMm(CSettingsModel& model, std::int32_t fallback) {
     const int paperId = model.GetPaperSize();
-    if (SameId(paperId, kCustomPaperId))
+    if (SameId(paperId, kCustomPaperId)) {
         return ToTenthMm(model.GetCustomPaperWidth(), model.GetCustomPaperUnit());
+    }
     if (paperId < userdata::kUserIdBase) {
         cfg::SizePair size{};
-        if (model.GetPaperRecordSize(model.GetPaperIndex(), &size, sizeof size) != 1)
+        if (model.GetPaperRecordSize(model.GetPaperIndex(), &size, sizeof size) != 1) {
             return fallback;
+        }
         return Inch360ToTenthMm(size.width);
     }
     const int user = model.GetPaperIndex() - PaperCount(model);
     userdata::UserPaperSize size{};
     int unit = 0;
     if (model.GetUserPaperSize(user, &size, sizeof size) != 1 ||
-        model.GetUserPaperUnit(user, &unit) != 1)
+        model.GetUserPaperUnit(user, &unit) != 1) {
         return fallback;
+    }
     return unit == userdata::kPaperUnitTenthMm ? size.width : HundredthInchToTenthMm(size.width);
 }
 
@@ -248,8 +253,9 @@ void CSettingsModel::ApplyPaperChange(int kind) {
 
 void CSettingsModel::SelectPaperIndexForSize() {
     std::uint32_t mask = GetSourceMask();
-    if (TestMesDlgFlagsBits(devmode::MesDlgFlags::kWideSourceMask))
+    if (TestMesDlgFlagsBits(devmode::MesDlgFlags::kWideSourceMask)) {
         mask |= ScaledBitOf(GetSourceIndex());
+    }
     const int paperId = GetPaperSize();
     int index = FindListPaper(*this, paperId, mask);
     if (index < 0) {
@@ -356,8 +362,9 @@ void CSettingsModel::ApplyOutputPaperFlags() {
     // stops.
     if (TestPaperFlags20(index, cfg::PaperFlags20::kNoDuplexMode1)) ChangeDuplex(kOneSided);
     if (TestPaperFlags20(index, cfg::PaperFlags20::kOutputPaperBits)) {
-        if (!TestPrivateFlags352Bits(f352::kOutputPaperFlag8000))
+        if (!TestPrivateFlags352Bits(f352::kOutputPaperFlag8000)) {
             SetPrivateFlags352Bits(f352::kPageRotation, 0);
+        }
         SetPrivateFlags352Bits(f352::kOutputPaperFlag8000, 1);
         SetPrivateFlags352Bits(f352::kOutputPaperAttribute3,
                                GetOutputPaperAttribute() == kPaperAttribute3 ? 1 : 0);
@@ -455,8 +462,9 @@ void CSettingsModel::SelectOutputPaperByLocale() {
 }
 
 void CSettingsModel::ReturnToDocumentPaper() {
-    if (!IsSelectedPaperAvailable(*this, GetSourceMask(), true))
+    if (!IsSelectedPaperAvailable(*this, GetSourceMask(), true)) {
         ChangePaperSize(GetOutputPaperSize());
+    }
     SetOutputPaperSize(GetPaperSize());
     ComputePageMetrics();
     ApplyOutputPaperFlags();
@@ -494,14 +502,17 @@ void CSettingsModel::EnsurePaperAvailableForSource(const CDevModeAccessor& sourc
 void CSettingsModel::ApplyPaperFlagRules(int paperId) {
     int index = 0;
     if (FindPaperForSource(kFindOnCurrentSource, paperId, &index) != 1) return;
-    if (TestPaperFlags20(index, cfg::PaperFlags20::kNoDuplexMode2) && IsDuplexMode2Or3())
+    if (TestPaperFlags20(index, cfg::PaperFlags20::kNoDuplexMode2) && IsDuplexMode2Or3()) {
         NormalizeDuplexOptions();
+    }
     if (TestPaperFlags20(index, cfg::PaperFlags20::kNoWord656Value2) &&
-        GetPrivateWord656() == kWord656Value2)
+        GetPrivateWord656() == kWord656Value2) {
         SetPrivateWord656(kWord656Value1);
+    }
     if (TestPaperFlags20(index, cfg::PaperFlags20::kNoMediaTypeValue) &&
-        GetPrivateByte312() == kByte312Value1)
+        GetPrivateByte312() == kByte312Value1) {
         SetPrivateByte312(0);
+    }
 }
 
 // ---- First papers, limits and the locale's defaults.

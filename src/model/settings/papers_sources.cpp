@@ -139,8 +139,9 @@ std::uint32_t CSettingsModel::GetSourceMask() const { return PlainBit(GetSourceI
 
 std::uint32_t CSettingsModel::GetSourceMaskBitForIndex(int sourceIndex) {
     if (TestScalingModeBits(devmode::ScalingMode::kScaling) &&
-        !TestSourceFlags8(sourceIndex, cfg::SourceFlags8::kNoScaling))
+        !TestSourceFlags8(sourceIndex, cfg::SourceFlags8::kNoScaling)) {
         return ScaledBit(sourceIndex);
+    }
     return PlainBit(sourceIndex);
 }
 
@@ -218,8 +219,9 @@ std::uint32_t CSettingsModel::GetSourceKindBits(int sourceIndex) {
     const bool roll40000 = (a & f8::kRollKind40000) != 0;
 
     std::uint32_t r = 0;
-    if (b & f12::kKind10)
+    if (b & f12::kKind10) {
         r |= borderless ? k::kKind10Borderless : roll40000 ? k::kKind10Roll40000 : k::kKind10;
+    }
     if (a & f8::kRollFeed) {
         const std::uint32_t rollKind = roll40000 ? k::kRollFeed40000 : k::kRollFeed;
         if (!TestDatFlags28(cfg::DatFlags28::kRollConfiguration)) {
@@ -229,8 +231,9 @@ std::uint32_t CSettingsModel::GetSourceKindBits(int sourceIndex) {
             if (a & f8::kRollOptions) r |= roll40000 ? k::kRollOptions40000 : k::kRollOptions;
         }
     }
-    if (b & f12::kKind4)
+    if (b & f12::kKind4) {
         r |= borderless ? k::kKind4Borderless : roll40000 ? k::kKind4Roll40000 : k::kKind4;
+    }
     if (b & f12::kKind1) r |= roll40000 ? k::kKind1Roll40000 : k::kKind1;
     if (b & f12::kKind2) r |= k::kKind2;
     if (b & f12::kKind80) r |= borderless ? k::kKind80Borderless : k::kKind80;
@@ -242,8 +245,9 @@ int CSettingsModel::AreOptionalSourcesAvailable() {
     Cnf3DataRecord record{};
     std::uint32_t size = sizeof record;
     if (GetPrinterData(nullptr, nullptr, static_cast<int>(RegValueId::kCnf3Data), &record, &size,
-                       0) != 0)
+                       0) != 0) {
         return 0;
+    }
     return record.PaperPathReported == 1 && record.PaperPathReported2 == 1 ? 1 : 0;
 }
 
@@ -325,27 +329,34 @@ int CSettingsModel::ValidateRequestRecord(settings::RequestRecord* record) {
     const int paperIndex = GetPaperIndex();
     const int paperCount = CountOf(&CCfgDat::GetPaperCount, *this);
     const bool userPaper = paperIndex >= paperCount;
-    if (!given(settings::kRequestPaper))
+    if (!given(settings::kRequestPaper)) {
         request.PaperIndex = static_cast<std::uint16_t>(paperIndex);
-    if (!given(settings::kRequestUserPaper) && userPaper)
+    }
+    if (!given(settings::kRequestUserPaper) && userPaper) {
         request.UserPaperIndex = static_cast<std::uint16_t>(paperIndex - paperCount);
-    if (!given(settings::kRequestMediaType))
+    }
+    if (!given(settings::kRequestMediaType)) {
         request.MediaTypeIndex = static_cast<std::uint16_t>(GetCurrentMediaTypeIndex());
-    if (!given(settings::kRequestMedia))
+    }
+    if (!given(settings::kRequestMedia)) {
         request.MediaIndex = static_cast<std::uint16_t>(GetCurrentMediaIndex());
-    if (!given(settings::kRequestSource))
+    }
+    if (!given(settings::kRequestSource)) {
         request.SourceIndex = static_cast<std::uint16_t>(GetSourceIndex());
+    }
 
     const std::uint32_t bit = GetSourceMaskBitForIndex(request.SourceIndex);
     int result = 0;
     if (items && !TestItemFlags96(request.ItemIndex, bit)) result |= settings::kRequestItem;
     if (given(settings::kRequestUserSetting) &&
-        !TestSettingPrivateFlags320(request.UserSettingIndex, bit))
+        !TestSettingPrivateFlags320(request.UserSettingIndex, bit)) {
         result |= settings::kRequestUserSetting;
+    }
     if (!userPaper && !TestPaperFlags16(request.PaperIndex, bit)) result |= settings::kRequestPaper;
     if ((given(settings::kRequestUserPaper) || userPaper) &&
-        !TestUserPaperSourceMask(request.UserPaperIndex, bit))
+        !TestUserPaperSourceMask(request.UserPaperIndex, bit)) {
         result |= settings::kRequestUserPaper;
+    }
     if (!TestMediaTypeFlags4(request.MediaTypeIndex, bit)) result |= settings::kRequestMediaType;
     if (!TestMediaFlags16(request.MediaIndex, bit)) result |= settings::kRequestMedia;
     return result;
@@ -660,8 +671,9 @@ void CSettingsModel::SelectPaperDefaultMarginKind() {
 int CSettingsModel::GetOutputPaperMargins(std::int32_t* marginsOut, std::uint32_t size) {
     const PaperPlace paper = FindOutputPaper(*this);
     int marginIndex = 0;
-    if (paper.found && GetSelectedPaperMarginIndex(&marginIndex, paper.index, paper.model) == 1)
+    if (paper.found && GetSelectedPaperMarginIndex(&marginIndex, paper.index, paper.model) == 1) {
         GetPaperMarginRecord(marginIndex, marginsOut, size);
+    }
     return 0;
 }
 
@@ -697,8 +709,9 @@ void CSettingsModel::ConvertCustomPaperSize(int unit) {
 }
 
 void CSettingsModel::StoreCustomSizeInPaperTable() {
-    if (!SameId(GetPaperSize(), kCustomPaperId) && !SameId(GetOutputPaperSize(), kCustomPaperId))
+    if (!SameId(GetPaperSize(), kCustomPaperId) && !SameId(GetOutputPaperSize(), kCustomPaperId)) {
         return;
+    }
     const int paper = FindModelPaperOfId(*this, kCustomPaperId);
     if (paper < 0) return;
     const bool metric = GetCustomPaperUnit() == kCustomUnitTenthMm;

@@ -326,8 +326,9 @@ void ApplyWord246(CSettingsModel& model, int index) {
     if (index < 0) return;
     const auto at = static_cast<std::size_t>(index);
     if (secondTable) {
-        if (at < std::size(kWord246SecondTableValues))
+        if (at < std::size(kWord246SecondTableValues)) {
             model.SetPrivateWord246(kWord246SecondTableValues[at]);
+        }
     } else if (at < std::size(kWord246Values)) {
         model.SetPrivateWord246(kWord246Values[at]);
     }
@@ -641,8 +642,10 @@ void CSettingsModel::SelectItemForColorAndType(int value, int kind) {
             if (colorFits && withColorAndType < 0) withColorAndType = index;
             if (wordFits && colorFits && withAll < 0) withAll = index;
         }
-        if ((withAll >= 0 || !wordPass) && withColorAndType >= 0 && withType >= 0 && withColor >= 0)
+        if ((withAll >= 0 || !wordPass) && withColorAndType >= 0 && withType >= 0 &&
+            withColor >= 0) {
             break;
+        }
     }
 
     if (withAll >= 0) {
@@ -937,14 +940,18 @@ void CSettingsModel::UpdateFlags324FromMediaFlags() {
     const int colorMode = GetColorMode();
     const std::uint32_t flags =
         MediaFlagWord20(*this, LinkedMediaIndex(*this, GetCurrentMediaIndex(), colorMode));
-    if ((flags & MediaFlags20::kFlag324Bit2On) != 0)
+    if ((flags & MediaFlags20::kFlag324Bit2On) != 0) {
         SetFlags324(*this, Flags324::kWantsMediaFlag10, true);
-    if ((flags & MediaFlags20::kFlag324Bit2Off) != 0)
+    }
+    if ((flags & MediaFlags20::kFlag324Bit2Off) != 0) {
         SetFlags324(*this, Flags324::kWantsMediaFlag10, false);
-    if ((flags & MediaFlags20::kFlag324Bit1On) != 0)
+    }
+    if ((flags & MediaFlags20::kFlag324Bit1On) != 0) {
         SetFlags324(*this, Flags324::kWantsMediaFlag40, true);
-    if ((flags & MediaFlags20::kFlag324Bit1Off) != 0)
+    }
+    if ((flags & MediaFlags20::kFlag324Bit1Off) != 0) {
         SetFlags324(*this, Flags324::kWantsMediaFlag40, false);
+    }
 }
 
 void CSettingsModel::UpdateFlags324FromMedia(int kind) {
@@ -1014,17 +1021,21 @@ void CSettingsModel::ApplyMediaPropertyRules(const settings::MediaProperties& pr
     if (word10 == 2) SetFlags324(*this, Flags324::kWantsMediaFlag40, false);
     if (word12 == 1 || word12 == 4) SetFlags324(*this, Flags324::kWantsMediaFlag10, true);
     if (word12 == 3 || word12 == 5) SetFlags324(*this, Flags324::kWantsMediaFlag10, false);
-    if ((own & MediaFlags20::kFlag324Bit2On) != 0)
+    if ((own & MediaFlags20::kFlag324Bit2On) != 0) {
         SetFlags324(*this, Flags324::kWantsMediaFlag10, true);
-    if ((own & MediaFlags20::kFlag324Bit2Off) != 0)
+    }
+    if ((own & MediaFlags20::kFlag324Bit2Off) != 0) {
         SetFlags324(*this, Flags324::kWantsMediaFlag10, false);
+    }
 
     if (properties.Word8 == 1) SetFlags324(*this, Flags324::kWantsMediaFlag1, true);
     if (properties.Word8 == 2) SetFlags324(*this, Flags324::kWantsMediaFlag1, false);
-    if ((own & MediaFlags20::kFlag324Bit4On) != 0)
+    if ((own & MediaFlags20::kFlag324Bit4On) != 0) {
         SetFlags324(*this, Flags324::kWantsMediaFlag1, true);
-    if ((own & MediaFlags20::kFlag324Bit4Off) != 0)
+    }
+    if ((own & MediaFlags20::kFlag324Bit4Off) != 0) {
         SetFlags324(*this, Flags324::kWantsMediaFlag1, false);
+    }
 
     if (filled) CheckMediaColorManagement(properties);
     SetPrivateFlags328(static_cast<int>(static_cast<std::uint32_t>(GetPrivateFlags324()) &

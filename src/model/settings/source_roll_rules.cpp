@@ -166,8 +166,9 @@ void CSettingsModel::ApplySourceChange(int kind, int previous, int forced) {
     }
     if (kind == kChangedSourceIndex) ApplySourceCapabilityRules(HasSameSourceFeatures(previous));
     const int id = GetDefaultSource();
-    if (!SameId(id, kManualFeedSourceId) && !SameId(id, kCustomFeedSourceId))
+    if (!SameId(id, kManualFeedSourceId) && !SameId(id, kCustomFeedSourceId)) {
         CheckCustomSizeForSource();
+    }
     ApplySourceFeatureRules(forced);
     ReselectPaperForSource(GetSourceFeatureMaskBit(GetSourceIndex()));
     ComputePageMetrics();
@@ -181,8 +182,9 @@ void CSettingsModel::ApplySourceChange(int kind, int previous, int forced) {
         if (!IsDuplexModeAllowedForSource(current, GetDuplexMode())) ChangeDuplex(kOneSided);
     }
     if (!TestSourceFlags8(current, f8::kDuplex) ||
-        !IsDuplexModeAllowedForSource(current, GetDuplexMode()))
+        !IsDuplexModeAllowedForSource(current, GetDuplexMode())) {
         ChangeDuplex(kOneSided);
+    }
 }
 
 void CSettingsModel::SyncSourceIndex(int kind) {
@@ -277,17 +279,20 @@ void CSettingsModel::ApplySourceFeatureRules(int forced) {
 
     if ((flags8 & f8::kNoScaling) != 0) ClearScalingBits(*this);
     if (TestDatFlags28(f28::kRollConfiguration) && IsUnscaledRollSource(GetDefaultSource()) &&
-        GetPrivateWord374() == kRollWidthWordOn)
+        GetPrivateWord374() == kRollWidthWordOn) {
         ChangeScalingMode(kScalingOff);
+    }
     if ((flags8 & f8::kNoWatermark) != 0) SetWatermarkEnabled(0);
     // Asked again: the scaling change above may have switched two-sided printing off.
     const bool oneSidedNow = !IsDuplexOn() || TestSourceFlags12(source, f12::kKind4);
     if (oneSidedNow && (flags8 & f8::kResetPageRotation) != 0 &&
         !(TestDuplexOptionsBits(devmode::DuplexOptions::kMode3) &&
-          GetOrientation() == kOrientationLandscape))
+          GetOrientation() == kOrientationLandscape)) {
         SetPageRotation(0);
-    if ((flags8 & f8::kSecondSwitchOff) != 0)
+    }
+    if ((flags8 & f8::kSecondSwitchOff) != 0) {
         SetPrivateFlags780Bits(devmode::PrivateFlags780::kSecondSwitch, 0);
+    }
 }
 
 void CSettingsModel::ApplySourceCollateRule(int forced) {
@@ -300,8 +305,9 @@ void CSettingsModel::ApplyRollSourceRules(int forced) {
     const int s = GetDefaultSource();
     if (!TestDatFlags28(f28::kRollConfiguration)) {
         if (!TestDatFlags28(f28::kRollWithoutRules) && TestPrivateFlags364Bits(Roll::kRollFeed) &&
-            forced != 0)
+            forced != 0) {
             SetPrivateFlags364Bits(Roll::kRollOptionOff | Roll::kRollFlag32 | Roll::kRollFlag64, 0);
+        }
         return;
     }
     const bool rollSourceAny = IsRollSourceAny(s) != 0;
@@ -379,8 +385,9 @@ int CSettingsModel::HasSameSourceFeatures(int sourceIndex) {
     int other = 0;
     int current = 0;
     if (GetSourceFlags8(sourceIndex, &other) != 1 ||
-        GetSourceFlags8(GetSourceIndex(), &current) != 1)
+        GetSourceFlags8(GetSourceIndex(), &current) != 1) {
         return 0;
+    }
     return other == current ? 1 : 0;
 }
 
@@ -462,25 +469,32 @@ int CSettingsModel::CheckSourceForMediaType(int sourceId) {
     namespace Type = cfg::MediaTypeFlags8;
     const int type = GetCurrentMediaTypeIndex();
     if (TestMediaTypeFlags8(type, Type::kNoDuplexMode2) && IsDuplexMode2Or3()) return 0;
-    if (TestMediaTypeFlags8(type, Type::kNotOnSource2) && SameId(sourceId, kMediaTypeRestrictedId))
+    if (TestMediaTypeFlags8(type, Type::kNotOnSource2) &&
+        SameId(sourceId, kMediaTypeRestrictedId)) {
         return 0;
+    }
     if (!IsMediaTypeAvailableForSource(type, sourceId)) return 0;
-    if (TestMediaTypeFlags8(type, Type::kNoWord656Value2) && GetPrivateWord656() == kWord656Value2)
+    if (TestMediaTypeFlags8(type, Type::kNoWord656Value2) &&
+        GetPrivateWord656() == kWord656Value2) {
         SetPrivateWord656(kWord656Value1);
+    }
     const int found = FindSourceOfId(*this, sourceId);
     const int source = found >= 0 ? found : 0;
-    if (TestSourceFlags8(source, f8::kNoDuplexMode2) && IsDuplexMode2Or3())
+    if (TestSourceFlags8(source, f8::kNoDuplexMode2) && IsDuplexMode2Or3()) {
         NormalizeDuplexOptions();
-    if (TestSourceFlags8(source, f8::kNoWord656Value2) && GetPrivateWord656() == kWord656Value2)
+    }
+    if (TestSourceFlags8(source, f8::kNoWord656Value2) && GetPrivateWord656() == kWord656Value2) {
         SetPrivateWord656(kWord656Value1);
+    }
     return 1;
 }
 
 int CSettingsModel::CheckDuplexAllowed(int duplex) {
     if (duplex == kOneSided) return 1;
     if (TestSourceFlags8(GetSourceIndex(), f8::kNoDuplexMode2)) return 0;
-    if (TestMediaTypeFlags8(GetCurrentMediaTypeIndex(), cfg::MediaTypeFlags8::kNoDuplexMode2))
+    if (TestMediaTypeFlags8(GetCurrentMediaTypeIndex(), cfg::MediaTypeFlags8::kNoDuplexMode2)) {
         return 0;
+    }
     int paperCount = 0;
     GetPaperCount(&paperCount);
     const int paper = GetPaperIndex();

@@ -52,8 +52,9 @@ bool IsExtendedRoll(CCfgDat& data, int sourceIndex) {
 using SourceTest = int (CCfgDat::*)(int, std::uint32_t);
 int TestSourceOfId(CSettingsModel& model, int sourceId, SourceTest test, std::uint32_t bit) {
     CCfgDat& data = model;
-    if (SameId(sourceId, model.GetDefaultSource()))
+    if (SameId(sourceId, model.GetDefaultSource())) {
         return (data.*test)(model.GetSourceIndex(), bit);
+    }
     const int index = FindSourceOfId(data, sourceId);
     return index >= 0 ? (data.*test)(index, bit) : 0;
 }

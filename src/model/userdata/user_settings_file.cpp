@@ -77,12 +77,14 @@ int CUserSettingsFile::Load() {
 
     for (std::uint32_t i = 0; i < settingCapacity_; ++i) {
         const Setting& setting = *SettingAt(static_cast<int>(i));
-        if (cfg::LoadField(setting.DevMode.Private, &P::SettingSource) == userdata::kSettingUsed)
+        if (cfg::LoadField(setting.DevMode.Private, &P::SettingSource) == userdata::kSettingUsed) {
             ++usedSettings_;
+        }
     }
     for (std::uint32_t i = 0; i < paperCapacity_; ++i) {
-        if (cfg::LoadField(*PaperAt(static_cast<int>(i)), &Paper::State) == userdata::kPaperUsed)
+        if (cfg::LoadField(*PaperAt(static_cast<int>(i)), &Paper::State) == userdata::kPaperUsed) {
             ++usedPapers_;
+        }
     }
     version_ = userdata::kUcfVersion;
     return 1;

@@ -66,16 +66,18 @@ std::optional<PathName> ParsePath(std::string_view path, ErrorCode* error, bool 
     std::size_t start = 0;
     while (start <= path.size()) {
         std::size_t end = start;
-        while (end < path.size() && !IsSeparator(path[end]))
+        while (end < path.size() && !IsSeparator(path[end])) {
             ++end;
+        }
         std::string part(path.substr(start, end - start));
         bool last = end >= path.size();
         if (part == "..") {
             if (!parts.empty()) parts.pop_back();
         } else if (part != ".") {
             // The system drops trailing dots and blanks of a name.
-            while (!part.empty() && (part.back() == '.' || part.back() == ' '))
+            while (!part.empty() && (part.back() == '.' || part.back() == ' ')) {
                 part.pop_back();
+            }
             for (char c : part) {
                 if (IsBadNameChar(c, wildcards && last)) {
                     *error = kErrorInvalidName;
@@ -207,8 +209,9 @@ bool FileExistsLocked(std::string_view text) {
 PathName ControlPath(std::string_view path) {
     ErrorCode error = kSuccess;
     auto name = ParsePath(path, &error);
-    if (!name)
+    if (!name) {
         throw std::invalid_argument("not a path of the simulated machine: " + std::string(path));
+    }
     return *name;
 }
 
@@ -219,8 +222,9 @@ void MakeDirectoryLocked(std::string_view text) {
 void ResetFiles() { Files() = FileState{}; }
 
 void DescribeOpenFiles(std::vector<std::string>& out) {
-    for (const auto& [handle, open] : Files().open)
+    for (const auto& [handle, open] : Files().open) {
         out.push_back("file " + open.node->displayPath);
+    }
 }
 
 }  // namespace platform::sim::detail

@@ -118,8 +118,9 @@ namespace platform::sim::detail {
 void ResetLookup() { lookup::Lookups() = lookup::LookupState{}; }
 
 void DescribeOpenLookups(std::vector<std::string>& out) {
-    for (const auto& [handle, open] : lookup::Lookups().open)
+    for (const auto& [handle, open] : lookup::Lookups().open) {
         out.push_back(open.description);
+    }
 }
 
 }  // namespace platform::sim::detail

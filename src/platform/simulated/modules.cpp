@@ -219,8 +219,9 @@ namespace platform::sim::detail {
 void ResetModules() { Modules() = ModuleState{}; }
 
 void DescribeLoadedModules(std::vector<std::string>& out) {
-    for (const auto& [module, loaded] : Modules().loaded)
+    for (const auto& [module, loaded] : Modules().loaded) {
         out.push_back("module " + loaded.path);
+    }
 }
 
 }  // namespace platform::sim::detail

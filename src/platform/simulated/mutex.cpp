@@ -154,8 +154,9 @@ void ResetMutexes() {
 }
 
 void DescribeOpenMutexes(std::vector<std::string>& out) {
-    for (const auto& [handle, object] : Mutexes().handles)
+    for (const auto& [handle, object] : Mutexes().handles) {
         out.push_back("mutex " + object->name);
+    }
 }
 
 }  // namespace platform::sim::detail

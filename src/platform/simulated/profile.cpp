@@ -19,10 +19,12 @@ namespace {
 using namespace sim::detail;
 
 std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
         text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
         text.remove_suffix(1);
+    }
     return text;
 }
 
@@ -80,8 +82,9 @@ std::optional<SectionSpan> FindSection(const std::vector<std::string>& lines,
         auto name = SectionOf(lines[i]);
         if (!name || !EqualFold(*name, section)) continue;
         std::size_t end = i + 1;
-        while (end < lines.size() && !SectionOf(lines[end]))
+        while (end < lines.size() && !SectionOf(lines[end])) {
             ++end;
+        }
         return SectionSpan{i, end};
     }
     return std::nullopt;
@@ -187,13 +190,15 @@ std::uint32_t ReadProfileInt(const char* section, const char* key, int def, cons
         return static_cast<std::uint32_t>(def);
     }
     const char* p = value;
-    while (*p == ' ' || *p == '\t')
+    while (*p == ' ' || *p == '\t') {
         ++p;
+    }
     bool negative = *p == '-';
     if (*p == '-' || *p == '+') ++p;
     std::uint32_t result = 0;
-    for (; *p >= '0' && *p <= '9'; ++p)
+    for (; *p >= '0' && *p <= '9'; ++p) {
         result = result * 10 + static_cast<std::uint32_t>(*p - '0');
+    }
     return negative ? 0u - result : result;
 }
 
@@ -232,14 +237,16 @@ bool WriteProfileString(const char* section, const char* key, const char* text, 
         lines[*line] = std::string(EntryOf(lines[*line])->key) + "=" + text;
     } else {
         std::size_t last = span->end;
-        while (last > span->header + 1 && Trim(lines[last - 1]).empty())
+        while (last > span->header + 1 && Trim(lines[last - 1]).empty()) {
             --last;
+        }
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last),
                      std::string(key) + "=" + text);
     }
     std::string joined;
-    for (const std::string& line : lines)
+    for (const std::string& line : lines) {
         joined += line + "\r\n";
+    }
     if (ErrorCode written = WriteWholeFileLocked(resolved, std::move(joined))) {
         SetLastError(written);
         return false;

@@ -113,8 +113,9 @@ RegistryState::RegistryState() {
 
 void MarkDeleted(KeyNode& node) {
     node.deleted = true;
-    for (auto& [name, child] : node.subkeys)
+    for (auto& [name, child] : node.subkeys) {
         MarkDeleted(*child);
+    }
     node.subkeys.clear();
 }
 
@@ -300,8 +301,9 @@ void CreateRegistryKeyLocked(RegRoot root, std::string_view keyPath) {
 void ResetRegistry() { Registry() = RegistryState{}; }
 
 void DescribeOpenKeys(std::vector<std::string>& out) {
-    for (const auto& [key, open] : Registry().open)
+    for (const auto& [key, open] : Registry().open) {
         out.push_back("registry key " + open.path);
+    }
 }
 
 }  // namespace platform::sim::detail

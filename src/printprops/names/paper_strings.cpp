@@ -133,8 +133,9 @@ int SourceNames(CSettingsModel& model, platform::Module strings, char* out) {
     const bool optionalListed = model.AreOptionalSourcesAvailable() != 0;
     int listed = 0;
     for (int index = 0; index < count; ++index) {
-        if (!optionalListed && model.TestSourceFlags8(index, cfg::SourceFlags8::kOptional))
+        if (!optionalListed && model.TestSourceFlags8(index, cfg::SourceFlags8::kOptional)) {
             continue;
+        }
         if (out != nullptr) {
             int nameId = 0;
             model.GetSourceNameId(index, &nameId);

@@ -214,8 +214,9 @@ void FillLayoutMarginEdges(const Job& job, ReplayPageGeometryRecord& g) {
             e[job.rot ? kRight : kBottom] = m[kLeft];
         }
     }
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         g.LayoutMarginEdges[i] = e[i];
+    }
 }
 
 // Offset 56.
@@ -238,8 +239,9 @@ void SheetMargins(const Job& job, std::int32_t out[4]) {
     job.model.GetPhysicalPageMargins(physical);
     job.model.GetPrivateRect728(gutter);
     std::int64_t m[4];
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         m[i] = std::int64_t{physical[i]} - gutter[i];
+    }
     const Side trailing = job.flip ? kTop : kBottom;
     const Side leading = job.flip ? kBottom : kTop;
     const std::int32_t c = Dots(kWideBorderlessEdge, job.res[1]);
@@ -257,8 +259,9 @@ void SheetMargins(const Job& job, std::int32_t out[4]) {
         out[kRight] = Wrap32(m[kBottom]);
         out[kBottom] = Wrap32(m[kLeft]);
     } else {
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 4; ++i) {
             out[i] = Wrap32(m[i]);
+        }
     }
 }
 
@@ -297,8 +300,9 @@ void FillSheet(const Job& job, ReplayPageGeometryRecord& g) {
     }
     g.PrintableWidth = Wrap32(width);
     g.PrintableLength = Wrap32(length);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         g.Margins[i] = m[i];
+    }
 }
 
 }  // namespace

@@ -206,8 +206,9 @@ void CPlacement::SetRect(PagePlacementRecord& r, V left, V top, V right, V botto
 
 void CPlacement::EdgeRule1(PagePlacementRecord& r) const {
     auto has = [this](std::uint32_t mask) { return model_.TestPrivateFlags364Bits(mask) != 0; };
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         r.EdgeFlags[i] = 0;
+    }
     if ((has(PF364::kRollFeed) || has(PF364::kSourceFlag40000)) && has(PF364::kRollFlag64) &&
         !has(PF364::kRollOptionOff)) {
         r.EdgeFlags[rot_ ? kLeft : kTop] = kEdgeLine;

@@ -100,8 +100,9 @@ void CPlacement::Grid(Records& records, const Size& cell, bool printableSize, V 
         r.OriginX = Wrap32(x);
         r.OriginY = Wrap32(y);
         SetRect(r, x, y, x + extent.w, y + extent.l);
-        for (int side = 0; side < 4; ++side)
+        for (int side = 0; side < 4; ++side) {
             r.EdgeFlags[side] = edge;
+        }
         FinishPage(r);
     }
     PageOrder(records);
@@ -176,8 +177,9 @@ void CPlacement::Booklet(Records& records, bool zoomed) const {
         r.OriginX = Wrap32(x);
         r.OriginY = Wrap32(y);
         SetRect(r, x, y, x + extent.w, y + extent.l);
-        for (int side = 0; side < 4; ++side)
+        for (int side = 0; side < 4; ++side) {
             r.EdgeFlags[side] = edge;
+        }
         FinishPage(r);
     };
     place(records[firstIsRecord1 ? 1 : 0].Page, firstX, firstY);

@@ -99,15 +99,17 @@ int GetInkKeyRow(PrintPropertiesRecord& record, CSettingsModel& model) {
     // Rows of r values, each closed by a 0; r is where the first 0 stands (the whole list
     // when none does).
     std::size_t r = 0;
-    while (r < count && values[r] != 0)
+    while (r < count && values[r] != 0) {
         ++r;
+    }
     if (r != keyLength) return 0;
     const std::size_t rows = (count + 1) / (r + 1);
     for (std::size_t row = 0; row < rows; ++row) {
         const std::uint16_t* first = values + row * (r + 1);
         bool same = true;
-        for (std::size_t j = 0; j < r && same; ++j)
+        for (std::size_t j = 0; j < r && same; ++j) {
             same = first[j] == key[j];
+        }
         if (same) return static_cast<int>(row);
     }
     return 0;
@@ -128,8 +130,9 @@ int GetInkList(CSettingsModel& model, void* out, int size) {
     const int answerBytes = static_cast<int>(sizeof(std::int32_t)) * values;
     if (out != nullptr && size >= answerBytes) {
         std::int32_t list[InkInfoRecord::kMaxInks + 1] = {inks};
-        for (std::int32_t i = 0; i < inks; ++i)
+        for (std::int32_t i = 0; i < inks; ++i) {
             list[i + 1] = info.ColorBytes[i];
+        }
         std::memcpy(out, list, static_cast<std::size_t>(answerBytes));
     }
     return values;

@@ -80,30 +80,35 @@ constexpr std::uint8_t kMediaCode7 = 0x07;  // never compared
 constexpr std::uint8_t kTrayAbsent = 255;
 
 int SourcePathCode(int source) {
-    for (const SourceEntry& entry : kSourceTable)
+    for (const SourceEntry& entry : kSourceTable) {
         if (entry.source == source) return entry.pathCode;
+    }
     return kNoPath;
 }
 
 std::uint16_t PaperCode(std::uint32_t paper) {
-    for (const PaperEntry& entry : kPaperTable)
+    for (const PaperEntry& entry : kPaperTable) {
         if (entry.paper == paper) return entry.code;
+    }
     return kUnknownPaper;
 }
 bool IsKnownPaperCode(std::uint16_t code) {
-    for (const PaperEntry& entry : kPaperTable)
+    for (const PaperEntry& entry : kPaperTable) {
         if (entry.code == code) return true;
+    }
     return false;
 }
 
 std::uint8_t MediaCode(std::uint32_t media) {
-    for (const MediaEntry& entry : kMediaTable)
+    for (const MediaEntry& entry : kMediaTable) {
         if (entry.media == media) return entry.code;
+    }
     return kUnknownMedia;
 }
 bool IsKnownMediaCode(std::uint8_t code) {
-    for (const MediaEntry& entry : kMediaTable)
+    for (const MediaEntry& entry : kMediaTable) {
         if (entry.code == code) return true;
+    }
     return false;
 }
 
@@ -120,8 +125,9 @@ struct TrayView {
     int trayCount = 3;  // 4 when the second tray is reported
 
     const Tray* Find(int number) const {
-        for (const Tray& tray : trays)
+        for (const Tray& tray : trays) {
             if (tray.present && tray.number == number) return &tray;
+        }
         return nullptr;
     }
 };
@@ -175,8 +181,9 @@ std::uint32_t TrayCheckFlags(CSettingsModel& model, const CPrinterStatus& status
     }
 
     std::uint32_t flags = 0;
-    if (job.source != kNoPath && !SourceFitsPath(job.source, view.pathCode, view.trayCount))
+    if (job.source != kNoPath && !SourceFitsPath(job.source, view.pathCode, view.trayCount)) {
         flags |= MVPP_STATUS_SOURCE;
+    }
 
     if (job.source != kAutomatic) {
         if (SizeDiffers(*current, job)) flags |= MVPP_STATUS_PAPER_SIZE;
@@ -212,8 +219,9 @@ bool PaperPathIs(const CPrinterStatus& status, std::uint8_t first, std::uint8_t 
 
 bool InkWarningRule(CSettingsModel& model, const CPrinterStatus& status) {
     if (!model.TestInkConfig(cfg::InkConfigFlags::kInkWarningRule)) return false;
-    if (model.ReadVifInt(kVifSection, kInkWarningKey, 0, nullptr) != 1)
+    if (model.ReadVifInt(kVifSection, kInkWarningKey, 0, nullptr) != 1) {
         return status.GetRcValues() != nullptr;
+    }
     const bool allZero =
         status::IsReported(status.StatusRecord.HasType24, status.StatusRecord.Type24Values) &&
         status.HasNonzeroType24() == 0;
@@ -238,8 +246,9 @@ bool InksDiffer(CSettingsModel& model, const CPrinterStatus& status) {
     const std::int32_t count = stored.InkCount < static_cast<std::int32_t>(InkInfoRecord::kMaxInks)
                                    ? stored.InkCount
                                    : static_cast<std::int32_t>(InkInfoRecord::kMaxInks);
-    for (std::int32_t i = 0; i < count; ++i)
+    for (std::int32_t i = 0; i < count; ++i) {
         if (stored.ColorBytes[i] != reported.ColorBytes[i]) return true;
+    }
     return false;
 }
 
@@ -277,8 +286,9 @@ bool ModeControlConflict(PrintPropertiesRecord& record, CSettingsModel& model,
 
 // The attribute word of the paper the job prints on.
 std::uint32_t PrintedPaperAttributes(CSettingsModel& model) {
-    if (!model.TestScalingModeBits(devmode::ScalingMode::kOtherPaper))
+    if (!model.TestScalingModeBits(devmode::ScalingMode::kOtherPaper)) {
         return jobgeometry::GetCurrentPaperAttributes(model);
+    }
     int count = 0;
     model.GetPaperCount(&count);
     const int output = model.GetOutputPaperSize();
@@ -311,8 +321,9 @@ std::uint32_t PaperAttributeFlags(CSettingsModel& model, const CPrinterStatus& s
                                                       cfg::MediaTypeFlags8::kAttributeCheck));
     }
     const std::uint8_t value = status.StatusRecord.Type18Value;
-    if (!model.TestDatFlags24(f24::kPaperAttributeStatus) && value == 4)
+    if (!model.TestDatFlags24(f24::kPaperAttributeStatus) && value == 4) {
         return ok ? MVPP_STATUS_PAPER_ATTRIBUTE_OK : 0;
+    }
     return value == 5 && !ok ? MVPP_STATUS_PAPER_ATTRIBUTE : 0;
 }
 
@@ -362,14 +373,18 @@ std::uint32_t ComputeStatusFlags(PrintPropertiesRecord& record, CSettingsModel& 
     }
     if (ModeControlConflict(record, model, status)) flags |= MVPP_STATUS_MODE_CONTROL;
     flags |= PaperAttributeFlags(model, status);
-    if (model.TestDatFlags24(f24::kStatusType18) && status.TestType18Is2() == 1)
+    if (model.TestDatFlags24(f24::kStatusType18) && status.TestType18Is2() == 1) {
         flags |= MVPP_STATUS_TYPE18;
-    if (PaperPathIs(status, 3, 2) && !model.TestSourceFlags12(source, cfg::SourceFlags12::kKind1))
+    }
+    if (PaperPathIs(status, 3, 2) && !model.TestSourceFlags12(source, cfg::SourceFlags12::kKind1)) {
         flags |= MVPP_STATUS_PATH_32;
-    if (model.TestDatFlags24(f24::kStatusType1C) && status.TestType1C() == 1)
+    }
+    if (model.TestDatFlags24(f24::kStatusType1C) && status.TestType1C() == 1) {
         flags |= MVPP_STATUS_TYPE1C;
-    if (model.TestDatFlags24(f24::kStatusWarningZero) && status.HasWarningCodeZero() == 1)
+    }
+    if (model.TestDatFlags24(f24::kStatusWarningZero) && status.HasWarningCodeZero() == 1) {
         flags |= MVPP_STATUS_WARNING_ZERO;
+    }
     flags |= PaperPathFlags(model, status);
 
     if (!model.TestPrivateFlags352Bits(devmode::PrivateFlags352::kTrayCheck)) return flags;

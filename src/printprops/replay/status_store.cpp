@@ -63,8 +63,9 @@ class LockedBlock {
 std::uint32_t ReadDword(CSettingsModel& model, RegValueId id) {
     std::uint32_t value = 0;
     std::uint32_t size = sizeof value;
-    if (model.GetPrinterData(nullptr, nullptr, Id(id), &value, &size, 0) != platform::kSuccess)
+    if (model.GetPrinterData(nullptr, nullptr, Id(id), &value, &size, 0) != platform::kSuccess) {
         return 0;
+    }
     return value;
 }
 
@@ -182,15 +183,18 @@ void LoadBidiStatusIntoModel(PrintPropertiesRecord& record, CSettingsModel& mode
 
     int count = 0;
     model.GetDatByte77(&count);
-    if (model.TestDatFlags40(cfg::DatFlags40::kIwfInfo) && status.StatusRecord.HasIwfInfo == 1)
+    if (model.TestDatFlags40(cfg::DatFlags40::kIwfInfo) && status.StatusRecord.HasIwfInfo == 1) {
         StoreCalibrationList(model, count, status.GetIwfInfo(), RegValueId::kIwfInfo);
+    }
     count = 0;
     model.GetDatByte78(&count);
-    if (model.TestDatFlags40(cfg::DatFlags40::kHtInfo) && status.StatusRecord.HasHtInfo == 1)
+    if (model.TestDatFlags40(cfg::DatFlags40::kHtInfo) && status.StatusRecord.HasHtInfo == 1) {
         StoreCalibrationList(model, count, status.GetHtInfo(), RegValueId::kHtInfo);
+    }
 
-    if (model.TestDatFlags24(cfg::DatFlags24::kMvrtInfo) && status.HasRtInfo() == 1)
+    if (model.TestDatFlags24(cfg::DatFlags24::kMvrtInfo) && status.HasRtInfo() == 1) {
         WriteDword(model, RegValueId::kRtInfo, status.GetRtInfo());
+    }
 
     StorePrinterIdentifiers(status, model);
     record.StatusFlags = static_cast<std::int32_t>(ComputeStatusFlags(record, model, status));

@@ -83,13 +83,15 @@ std::uint16_t CMaintenanceUtility::RunMaintenanceUtility(int type) {
     if (Model == nullptr) return 1;
     if (!Resolve(UtilityDllName, kNameBytes, [this](char* text, std::uint32_t bytes) {
             return Model->GetMaintenanceUtilityDllName(text, bytes);
-        }))
+        })) {
         return 1;
+    }
     // The identifier is not passed to the library, but a model without one has no utility.
     if (!Resolve(MaintenanceId, kIdBytes, [this](char* text, std::uint32_t bytes) {
             return Model->GetMaintenanceModelId(text, bytes);
-        }))
+        })) {
         return 1;
+    }
     if (!UtilityModule) {
         // A bare file name: the system's search order finds the library.
         UtilityModule.Reset(platform::LoadModule(UtilityDllName.Text));
@@ -113,8 +115,9 @@ std::uint16_t CMaintenanceUtility::GetBrsResponse() {
     if (UseMonitor != 0 && !MonitorModule) {
         char path[kNameBytes];
         if (Model->GetSystemDirectoryPath(path, sizeof path) != 0 &&
-            SafeAppend(path, sizeof path, maintenance::kMonitorDllName) != 0)
+            SafeAppend(path, sizeof path, maintenance::kMonitorDllName) != 0) {
             MonitorModule.Reset(platform::LoadModule(path));
+        }
         if (MonitorModule) {
             MonitorBegin = reinterpret_cast<maintenance::MonitorEntry>(platform::FindProcByOrdinal(
                 MonitorModule.Get(), maintenance::kMonitorBeginOrdinal));
@@ -136,8 +139,9 @@ std::uint16_t CMaintenanceUtility::TransformPrinterFile(const void* input, void*
     if (Model == nullptr || size == nullptr) return 1;
     if (!Resolve(TransformDllPath, kNameBytes, [this](char* text, std::uint32_t bytes) {
             return Model->GetTransformDllPath(text, bytes);
-        }))
+        })) {
         return 1;
+    }
     if (!TransformModule) {
         TransformModule.Reset(platform::LoadModule(TransformDllPath.Text));
         if (!TransformModule) return 1;

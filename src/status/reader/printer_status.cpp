@@ -74,10 +74,12 @@ CPrinterStatus::~CPrinterStatus() {
     if (ReplyBuffer != nullptr) platform::FreeBlock(ReplyBuffer);
     if (InkLayout != nullptr) platform::FreeBlock(InkLayout);
     status::FreeStatusBlocks(StatusRecord);
-    if (Channel > 0 && EntryPoints[kCloseChannel] != nullptr)
+    if (Channel > 0 && EntryPoints[kCloseChannel] != nullptr) {
         Entry<bidi::BidiCloseChannel>(EntryPoints, kCloseChannel)(Connection, Channel);
-    if (Connection != nullptr && EntryPoints[kClose] != nullptr)
+    }
+    if (Connection != nullptr && EntryPoints[kClose] != nullptr) {
         Entry<bidi::BidiClose>(EntryPoints, kClose)(Connection);
+    }
     if (MonitorModule != platform::kNoModule) platform::FreeModule(MonitorModule);
 }
 
@@ -85,13 +87,15 @@ int CPrinterStatus::LoadBidiLibrary() {
     if (MonitorModule == platform::kNoModule) {
         MonitorModule = platform::LoadModule(bidi::kLibraryName);
         if (MonitorModule == platform::kNoModule) {
-            for (auto& entry : EntryPoints)
+            for (auto& entry : EntryPoints) {
                 entry = nullptr;
+            }
             return 0;
         }
-        for (int i = 0; i < bidi::kEntryCount; ++i)
+        for (int i = 0; i < bidi::kEntryCount; ++i) {
             EntryPoints[i] = platform::FindProcByOrdinal(
                 MonitorModule, static_cast<std::uint16_t>(bidi::kFirstOrdinal + i));
+        }
     }
     return 1;
 }
@@ -107,8 +111,9 @@ int CPrinterStatus::OpenStatusChannel() {
     Channel = 0;
     if (LoadBidiLibrary() == 0) return 0;
     if (EntryPoints[kOpen] == nullptr || EntryPoints[kListChannels] == nullptr ||
-        EntryPoints[kOpenChannel] == nullptr)
+        EntryPoints[kOpenChannel] == nullptr) {
         return 0;
+    }
 
     void* connection = nullptr;
     std::int32_t result = Entry<bidi::BidiOpen>(EntryPoints, kOpen)(PrinterName, 0, &connection);

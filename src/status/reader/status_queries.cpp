@@ -87,14 +87,16 @@ int CPrinterStatus::TestType1C() const {
 }
 
 int CPrinterStatus::HasWarningCodeZero() const {
-    for (std::uint8_t code : ByteList(ListIf(StatusRecord.HasWarnings, StatusRecord.Warnings)))
+    for (std::uint8_t code : ByteList(ListIf(StatusRecord.HasWarnings, StatusRecord.Warnings))) {
         if (code == 0) return 1;
+    }
     return 0;
 }
 
 int CPrinterStatus::HasNonzeroType24() const {
-    for (std::uint8_t value : ByteList(ListIf(StatusRecord.HasType24, StatusRecord.Type24Values)))
+    for (std::uint8_t value : ByteList(ListIf(StatusRecord.HasType24, StatusRecord.Type24Values))) {
         if (value != 0) return 1;
+    }
     return 0;
 }
 
@@ -106,8 +108,9 @@ std::uint8_t CPrinterStatus::GetRtInfo() const { return StatusRecord.RtInfo; }
 std::uint16_t CPrinterStatus::FindCurrentInkSlot() const {
     if (ReplyForm == status::kReplyFormText) return 0;
     auto colors = IntList(GetInkColors());
-    for (std::size_t i = 0; i < colors.size(); ++i)
+    for (std::size_t i = 0; i < colors.size(); ++i) {
         if ((colors[i] & 0xFFu) == 0) return static_cast<std::uint16_t>(i);
+    }
     return 0;
 }
 
@@ -127,13 +130,15 @@ std::uint8_t CPrinterStatus::FillCnf3DataRecord(Cnf3DataRecord* record) const {
     if (row1 != nullptr) {
         record->InkValuesPresent = 1;
         record->InkValueCount = count;
-        for (std::int32_t i = 0; i < count; ++i)
+        for (std::int32_t i = 0; i < count; ++i) {
             record->Row1Values[i] = row1[i];
+        }
         if (Layout().Rows > 1) {
             std::int32_t count2 = 0;
             const std::uint8_t* row2 = GetInkValuesRow2(&count2);
-            for (std::int32_t i = 0; row2 != nullptr && i < count2; ++i)
+            for (std::int32_t i = 0; row2 != nullptr && i < count2; ++i) {
                 record->Row2Values[i] = row2[i];
+            }
         }
     } else if (Layout().InkCount == 0 &&
                ListIf(StatusRecord.HasInkValues, StatusRecord.InkValues) != nullptr) {
@@ -164,8 +169,9 @@ InkInfoRecord* CPrinterStatus::BuildInkInfo(InkInfoRecord* record) const {
         colors.size() < InkInfoRecord::kMaxInks ? colors.size() : InkInfoRecord::kMaxInks;
     record->InkCount = static_cast<std::int32_t>(count);
     const unsigned shift = ReplyForm == status::kReplyFormBinary ? 8u : 0u;
-    for (std::size_t i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < count; ++i) {
         record->ColorBytes[i] = static_cast<std::uint8_t>((colors[i] >> shift) & 0xFFu);
+    }
     record->Present = 1;
     return record;
 }
@@ -219,8 +225,9 @@ int CPrinterStatus::TestType18Is5() const {
 }
 
 int CPrinterStatus::HasIgValue5() const {
-    for (std::uint32_t value : IntList(ListIf(StatusRecord.HasIgValues, StatusRecord.IgValues)))
+    for (std::uint32_t value : IntList(ListIf(StatusRecord.HasIgValues, StatusRecord.IgValues))) {
         if ((value & 0xFFu) == 5) return 1;
+    }
     return 0;
 }
 

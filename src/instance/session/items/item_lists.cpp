@@ -107,8 +107,9 @@ int CPicSession::GetRangeItem(int item, std::vector<int>& list, int* tileMask, b
                 return GetColorAdjustList(item, list, all);
             case PIC_ITEM_MARGIN_KIND: {
                 const int kinds = all ? model.GetHeaderByte76() : model.GetHeaderByte76ForRoll();
-                for (int kind = 1; kind <= kinds; ++kind)
+                for (int kind = 1; kind <= kinds; ++kind) {
                     list.push_back(kind);
+                }
                 return status::kOk;
             }
             case PIC_ITEM_LAYOUT:
@@ -198,15 +199,17 @@ int CPicSession::GetCustomSize(std::int32_t* pair, bool stored) {
         }
         std::int32_t tenthMm[2] = {};
         for (int i = 0; i < 2; ++i) {
-            if (!DotsToTenthMmChecked(size[i], resolution[i], &tenthMm[i]))
+            if (!DotsToTenthMmChecked(size[i], resolution[i], &tenthMm[i])) {
                 return status::kOverflow;
+            }
         }
         if (model_->GetOrientation() == kOrientationLandscape) std::swap(tenthMm[0], tenthMm[1]);
         std::int32_t minimum[2] = {};
         std::int32_t maximum[2] = {};
         RaiseIfSessionFailed(GetCustomSizeLimits(minimum, maximum));
-        for (int i = 0; i < 2; ++i)
+        for (int i = 0; i < 2; ++i) {
             pair[i] = std::min(std::max(tenthMm[i], minimum[i]), maximum[i]);
+        }
         return status::kOk;
     });
 }

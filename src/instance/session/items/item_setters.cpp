@@ -93,8 +93,9 @@ int GetCurrentMediaWord8(CSettingsModel& model, int* word) {
 // Item 15, which has no list: it applies only where the source and the medium let the switch
 // be chosen; elsewhere it changes nothing and succeeds.
 int SetBidirectionalItem(CSettingsModel& model, int value) {
-    if (model.TestSourceFlags12(model.GetSourceIndex(), cfg::SourceFlags12::kNoFlag324Bit4) != 0)
+    if (model.TestSourceFlags12(model.GetSourceIndex(), cfg::SourceFlags12::kNoFlag324Bit4) != 0) {
         return status::kOk;
+    }
     int word8 = 0;
     RaiseIfSessionFailed(GetCurrentMediaWord8(model, &word8));
     if (word8 != 0 && word8 != 3) return status::kOk;
@@ -128,8 +129,9 @@ int CPicSession::SetPicItem(const SessionItemRequest& request) {
             if (value < offered[0] || value > offered[1]) return status::kBadArgument;
         } else {
             if (!Contains(offered, value)) return status::kBadArgument;
-            if (item == PIC_ITEM_POSTER_OPTION && (request.tileMask & ~offeredTiles) != 0)
+            if (item == PIC_ITEM_POSTER_OPTION && (request.tileMask & ~offeredTiles) != 0) {
                 return status::kBadArgument;
+            }
         }
 
         switch (item) {
@@ -159,8 +161,9 @@ int CPicSession::SetPicItem(const SessionItemRequest& request) {
                 model.SetCopies(value);
                 return status::kOk;
             case PIC_ITEM_ORIENTATION:
-                if (value != PIC_ORIENTATION_PORTRAIT && value != PIC_ORIENTATION_LANDSCAPE)
+                if (value != PIC_ORIENTATION_PORTRAIT && value != PIC_ORIENTATION_LANDSCAPE) {
                     return status::kBadArgument;
+                }
                 model.ChangeOrientation(value);
                 return status::kOk;
             case PIC_ITEM_COLOR_MODE:
@@ -189,8 +192,9 @@ int CPicSession::SetPicItem(const SessionItemRequest& request) {
             case PIC_ITEM_EXTENDED_COLOR_ADJUST:
                 return SetColorAdjustItem(item, value);
             case PIC_ITEM_ROLL_OPTION: {
-                if (value < 1 || value > static_cast<int>(std::size(kRollOptionFlags)))
+                if (value < 1 || value > static_cast<int>(std::size(kRollOptionFlags))) {
                     return status::kBadArgument;
+                }
                 const RollFlags& flags = kRollOptionFlags[value - 1];
                 return ResetRollOptions(flags.flag1, flags.flag2, flags.flag8, flags.flag4);
             }
@@ -206,8 +210,9 @@ int CPicSession::SetPicItem(const SessionItemRequest& request) {
             }
             case PIC_ITEM_POSTER_OPTION: {
                 const std::uint32_t flags[] = {kPosterPlain, kPosterOverlap, kPosterMarks};
-                if (value < 1 || value > static_cast<int>(std::size(flags)))
+                if (value < 1 || value > static_cast<int>(std::size(flags))) {
                     return status::kBadArgument;
+                }
                 model.ChangePosterFlags(flags[value - 1]);
                 model.SetPosterSkipMask(model.GetPosterTileMask() & ~request.tileMask);
                 return status::kOk;

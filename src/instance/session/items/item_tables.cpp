@@ -11,8 +11,9 @@ void AddValuesByMask(std::vector<int>& list, std::span<const ValueMaskPair> tabl
                      std::uint32_t word) {
     for (const ValueMaskPair& pair : table) {
         if ((pair.mask & word) == 0) continue;
-        if (std::find(list.begin(), list.end(), pair.value) == list.end())
+        if (std::find(list.begin(), list.end(), pair.value) == list.end()) {
             list.push_back(pair.value);
+        }
     }
 }
 

@@ -56,8 +56,9 @@ int GetDevicePaperSize(CPicSession& session, CSettingsModel& model, bool landsca
         length = size[1];
     } else {
         int index = 0;
-        if (model.FindUserPaperForSource(kUserPaperOnCurrentSource, paperId, &index) != 1)
+        if (model.FindUserPaperForSource(kUserPaperOnCurrentSource, paperId, &index) != 1) {
             return status::kQueryFailed;
+        }
         userdata::UserPaperSize size{};
         if (model.GetUserPaperSize(index, &size, sizeof size) != 1) return status::kQueryFailed;
         width = size.width;
@@ -68,8 +69,9 @@ int GetDevicePaperSize(CPicSession& session, CSettingsModel& model, bool landsca
     model.GetDeviceResolution(resolution);
     std::int32_t widthDots = 0;
     std::int32_t lengthDots = 0;
-    if (!toDots(width, resolution[0], &widthDots) || !toDots(length, resolution[1], &lengthDots))
+    if (!toDots(width, resolution[0], &widthDots) || !toDots(length, resolution[1], &lengthDots)) {
         return status::kOverflow;
+    }
     StorePair(out, lengthDots, widthDots, landscape);
     return status::kOk;
 }
@@ -133,8 +135,9 @@ int CPicSession::GetPaperData(SessionPaperData* out) {
                 int paperFlags = 0;
                 int mediaTypeFlags = 0;
                 if (GetPaperFlags(paperId, &paperFlags) != status::kOk) paperFlags = 0;
-                if (GetMediaTypeFlags(mediaTypeId, &mediaTypeFlags) != status::kOk)
+                if (GetMediaTypeFlags(mediaTypeId, &mediaTypeFlags) != status::kOk) {
                     mediaTypeFlags = 0;
+                }
                 if ((paperFlags & kPaperFlag4000) != 0 &&
                     (mediaTypeFlags & kMediaTypeFlag10000000) != 0) {
                     std::int32_t margins[2] = {};  // 1/360 inch

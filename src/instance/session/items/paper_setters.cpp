@@ -32,8 +32,9 @@ int CPicSession::SetPaperSizeItem(const std::int32_t* pair, int paperId) {
     if (model.GetPaperRecordSize(index, size, kPairBytes) != 1) return status::kQueryFailed;
     std::int32_t width = 0;
     std::int32_t length = 0;
-    if (!Inch360ToTenthMmChecked(size[0], &width) || !Inch360ToTenthMmChecked(size[1], &length))
+    if (!Inch360ToTenthMmChecked(size[0], &width) || !Inch360ToTenthMmChecked(size[1], &length)) {
         return status::kOverflow;
+    }
     model.SetPaperLength(length);
     model.SetPaperWidth(width);
 

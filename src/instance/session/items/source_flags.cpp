@@ -106,8 +106,9 @@ int CPicSession::GetSourceFlags(int sourceId, int* counterpart, int* flags) {
             if ((kinds & kRollFeedKinds) != 0) bits |= sourceflags::kKindBitsC;
             if ((kinds & kRollOptionKinds) != 0) bits |= sourceflags::kKindBits600;
         }
-        if (model.TestSourceFlags12(index, cfg::SourceFlags12::kSourceFlag400) != 0)
+        if (model.TestSourceFlags12(index, cfg::SourceFlags12::kSourceFlag400) != 0) {
             bits |= sourceflags::kSecondFlag400;
+        }
         *counterpart = other;
         *flags = bits;
         return status::kOk;

@@ -29,14 +29,17 @@ int CPicSession::SetPaperSourceItem(int sourceId) {
     model.SetPaperSource(sourceId, 1);
     RaiseIfSessionFailed(NormalizeOutputSwitch());
     RaiseIfSessionFailed(SelectMediaForSource(sourceId));
-    if (changed && model.TestDatFlags20(cfg::DatFlags20::kMarginKinds) != 0)
+    if (changed && model.TestDatFlags20(cfg::DatFlags20::kMarginKinds) != 0) {
         model.SelectPaperDefaultMarginKind();
+    }
 
     const int source = model.GetSourceIndex();
-    if (model.TestSourceFlags8(source, f8::kNoLayoutOptionDefault) != 0)
+    if (model.TestSourceFlags8(source, f8::kNoLayoutOptionDefault) != 0) {
         RaiseIfSessionFailed(ResetRollOptions(false, false, false, false));
-    if (model.TestSourceFlags8(source, f8::kRollFeed | f8::kRollOptions) != 0)
+    }
+    if (model.TestSourceFlags8(source, f8::kRollFeed | f8::kRollOptions) != 0) {
         model.SetPrivateFlags368Bits(devmode::PrivateFlags368::kRollLayoutFlag1, 0);
+    }
     ApplyMediaTypeDuplexRule();
     if (model.TestSourceFlags8(source, f8::kNoScaling) != 0) model.ChangeScalingMode(kScalingOff);
     if (model.TestSourceFlags8(source, f8::kDuplex) == 0) model.ChangeDuplex(kDuplexOff);
@@ -57,8 +60,9 @@ int CPicSession::SelectMediaForSource(int sourceId) {
     std::vector<int> offered;
     RaiseIfSessionFailed(GetCurrentList(PIC_ITEM_MEDIA_TYPE, offered));
     if (offered.empty()) return status::kBadArgument;
-    if (std::find(offered.begin(), offered.end(), mediaType) == offered.end())
+    if (std::find(offered.begin(), offered.end(), mediaType) == offered.end()) {
         mediaType = offered.front();
+    }
     int index = 0;
     RaiseIfSessionFailed(FindMediaTypeIndex(mediaType, &index));
     model_->OnSettingChanged(kChangeMediaType, index);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "foundation/config/cfg_image.h"
+#include "foundation/drivernames/driver_file_names.h"
 #include "platform/simulated/simulation.h"
 #include "sample/models/sample_models.h"
 #include "sample/simulated/install_simulated.h"
@@ -44,6 +45,16 @@ bool GiveUserDataRoom(const SampleModel& model) {
     std::memcpy(image->data() + top.cfgOffset, &header, sizeof header);
     platform::sim::PutFile(model.cfgPath, *image);
     return true;
+}
+
+std::string PresetFilePath(const SampleModel& model) {
+    CDriverFileNames names;
+    char path[260] = {};
+    if (names.Init(model.printerName.c_str(), model.modelName.c_str()) != 1 ||
+        names.GetPicPresetDllPath(path, sizeof path) != 1) {
+        return {};
+    }
+    return path;
 }
 
 void EndRun() {

@@ -31,6 +31,10 @@ inline constexpr std::uint16_t kUserSettingRoom = 4;
 inline constexpr std::uint16_t kUserPaperRoom = 4;
 bool GiveUserDataRoom(const SampleModel& model);
 
+// Where the library looks for the model's preset file on the prepared machine (the System
+// directory and the name its ".VIF" file gives); empty when it finds no name.
+std::string PresetFilePath(const SampleModel& model);
+
 // Ends an input's run: with a report and an abort when the library left a file, key, module,
 // printer, mutex, lookup handle or global block open (a handle that outlives every owner is a
 // leak), else by dropping the machine, so that the run frees all it allocated.

@@ -14,12 +14,14 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/settings/settings_model.h"
 #include "model/userdata/ucf_format.h"
 #include "mvuict/devmode.h"
 #include "mvuict/mvdd.h"
+#include "mvuict/pic.h"
 #include "mvuict/printprops.h"
 #include "platform/simulated/simulation.h"
 #include "sample/models/sample_models.h"
@@ -320,6 +322,246 @@ void DriverDataSeeds(const fs::path& directory) {
     Write(directory, "large_changes", large.Seed());
 }
 
+// ---- preset_text: the choices (model, where the text goes, code page, version, then per
+// round the query and what is done around it), then the text.
+
+constexpr std::size_t kPresetChoiceBytes = 64;
+
+// One round's choices as preset_text reads them; 0 is the plain choice of each.
+struct PresetRound {
+    std::uint8_t colorMode = 0;  // 1, 2, 3: colour, monochrome, second colour mode first
+    std::uint8_t source = 0;     // any, 1, 2, 3
+    std::uint8_t sourceOption = 0;
+    std::uint8_t paper = 0;  // any, 9, 1, 70, else the number itself
+    std::uint8_t type = 0;   // any, best, 1, 2, 3, 5, 0, -2
+    std::uint8_t color = 0;  // any, 1, 2, 3, any, 1, 0, 4
+    std::uint8_t userOnly = 0;
+    std::uint8_t reserved = 0;
+    std::uint8_t file = 0;         // the round's file, none, a missing one, a long name
+    std::uint8_t orientation = 0;  // portrait, landscape, ...
+    std::uint8_t applied = 0;      // the number applied, modulo the count + 1
+    std::uint8_t presetId = 0;     // below 0xC0: one the round read, else anyId
+    std::uint8_t anyId[2] = {};
+    std::uint8_t idOrientation = 0;
+    std::uint8_t move = 0;  // 6: attached anew, 7: attached to otherPrinter
+    std::uint8_t otherPrinter = 0;
+};
+
+Bytes PresetSeed(Model model, bool callerText, bool doubleByte,
+                 std::initializer_list<PresetRound> rounds, const std::string& text) {
+    Bytes seed{static_cast<std::uint8_t>(model), static_cast<std::uint8_t>(callerText ? 1 : 0),
+               static_cast<std::uint8_t>(doubleByte ? 1 : 0), 0};
+    for (const PresetRound& r : rounds) {
+        Append(seed, &r, sizeof r);
+        static_assert(sizeof(PresetRound) == 17);
+    }
+    seed.resize(kPresetChoiceBytes, 0);
+    AppendText(seed, text);
+    return seed;
+}
+
+// The text of the model's preset file as the installer puts it on a machine.
+std::string PresetText(Model which) {
+    fuzzing::PrepareSampleMachine();
+    const std::optional<std::string> text =
+        platform::sim::FileContents(fuzzing::PresetFilePath(SampleModel(which)));
+    return text ? *text : std::string();
+}
+
+void PresetTextSeeds(const fs::path& directory) {
+    const char* names[] = {"desk", "roll", "large"};
+    for (Model model : {kDesk, kRoll, kLarge})
+        Write(directory, names[model], PresetSeed(model, false, false, {}, PresetText(model)));
+    // Queries of each kind, with the colour mode changed first and an attach anew between.
+    Write(directory, "desk_queries",
+          PresetSeed(kDesk, false, false,
+                     {{.colorMode = 2, .type = 1, .color = 3, .orientation = 1},
+                      {.source = 1,
+                       .sourceOption = 1,
+                       .paper = 1,
+                       .type = 2,
+                       .color = 1,
+                       .presetId = 1,
+                       .move = 6},
+                      {.colorMode = 1, .paper = 2, .type = 2, .color = 2}},
+                     PresetText(kDesk)));
+    // A caller's file with a header and presets of its own, merged into the driver's.
+    const std::string caller =
+        "[Header]\r\nVersion=1\r\n"
+        "[PicPresetList]\r\n10000=Mine\r\n10001=Theirs\r\n"
+        "[Mine]\r\nPresetID=10000\r\nPresetName=\"Mine, \"\"quoted\"\"\"\r\nPresetType=1\r\n"
+        "CodeNo=0x0\r\nColorSetting=3\r\nPaperID=9\r\nRollPaperHeight=0\r\n"
+        "ColorManagementMode=2\r\nSource=1\r\nBidirectional=1\r\nMediaID=258,257\r\n"
+        "SourceOption=2,1\r\nAutoCutMode=1,0\r\nPriority=21,31\r\n"
+        "#if WIN32\r\n[Theirs]\r\n#else\r\n[Other]\r\n#endif\r\n"
+        "PresetID=10001\r\nPresetName=Theirs\r\nPresetType=2\r\nColorSetting=2\r\n"
+        "PaperID=1\r\nRollPaperHeight=0\r\nColorManagementMode=1\r\nSource=1\r\n"
+        "MediaID=261,257\r\nSourceOption=1\r\nAutoCutMode=0\r\nPriority=12,31 ; the last\r\n";
+    Write(directory, "desk_caller_file",
+          PresetSeed(kDesk, true, false, {{.applied = 4}, {.userOnly = 7}, {.type = 1}}, caller));
+    // Under the double-byte code page, with names in it.
+    std::string text = PresetText(kDesk);
+    const std::string draft = "PresetName=\"Draft\"";
+    text.replace(text.find(draft), draft.size(), "PresetName=\"\x82\xA0\x93\x5C\x81\x5B\"");
+    Write(directory, "desk_double_byte", PresetSeed(kDesk, false, true, {}, text));
+    // Numbers in every form the keys take: codes in hexadecimal and octal, a sign, and values
+    // beyond 32 bits.
+    text = PresetText(kDesk);
+    const std::pair<std::string, std::string> odd[] = {
+        {"PresetID=1\n", "PresetID=1\nCodeNo=0x0\n"},
+        {"PresetID=2\n", "PresetID=2\nCodeNo=000\n"},
+        {"PresetID=3\n", "PresetID= +3\nCodeNo=0XfF\n"},
+        {"Priority=30", "Priority=-99999999999,30"},
+        {"Priority=11,10", "Priority=11,99999999999"},
+    };
+    for (const auto& [from, to] : odd)
+        text.replace(text.find(from), from.size(), to);
+    Write(directory, "desk_odd_values", PresetSeed(kDesk, false, false, {}, text));
+}
+
+// ---- pic_calls: the first handle's printer and version, then calls of handle and operation
+// with their argument.
+
+class PicCalls {
+  public:
+    // The operations in the order of pic_calls.
+    enum Operation {
+        kCreate,
+        kDispose,
+        kAttach,
+        kSetToDriver,
+        kGetDevMode,
+        kSetDevMode,
+        kGetPrintingInfo,
+        kPrintDialog,
+        kSetData,
+        kGetData,
+        kGetRange,
+        kGetString,
+        kWide,
+        kExtension,
+        kPresets
+    };
+    // A user paper of the first printer's model: 16-bit width and length, and the unit.
+    struct UserPaper {
+        std::int16_t width;
+        std::int16_t length;
+        bool tenthMm;
+    };
+    // printer: 0 to 2 a sample printer, 3 the default; version: 0 plain, 1 every feature.
+    PicCalls(std::uint8_t printer, std::uint8_t version,
+             std::initializer_list<UserPaper> papers = {})
+        : bytes_{printer, static_cast<std::uint8_t>(papers.size())} {
+        for (const UserPaper& paper : papers) {
+            AppendValue(bytes_, paper.width);
+            AppendValue(bytes_, paper.length);
+            bytes_.push_back(paper.tenthMm ? 1 : 0);
+        }
+        bytes_.push_back(version);
+    }
+    PicCalls& Add(int handle, Operation operation, const Bytes& argument = {}) {
+        bytes_.push_back(static_cast<std::uint8_t>(operation << 1 | handle));
+        bytes_.push_back(static_cast<std::uint8_t>(argument.size()));
+        Append(bytes_, argument.data(), argument.size());
+        return *this;
+    }
+    const Bytes& Seed() const { return bytes_; }
+
+  private:
+    Bytes bytes_;
+};
+
+// A request of items, each given as its id and the entry of its list that it takes (a value
+// choice of 0), with the set-flag on and nothing held.
+Bytes ItemRequest(std::initializer_list<std::pair<int, int>> items) {
+    Bytes argument{0, static_cast<std::uint8_t>(items.size() - 1)};
+    for (const auto& [id, entry] : items) {
+        argument.push_back(static_cast<std::uint8_t>(id - 1));
+        argument.push_back(0);
+        argument.push_back(static_cast<std::uint8_t>(entry));
+        argument.push_back(0);
+        argument.push_back(0);
+    }
+    return argument;
+}
+
+void PicCallsSeeds(const fs::path& directory) {
+    using C = PicCalls;
+    for (Model model : {kDesk, kRoll, kLarge}) {
+        PicCalls calls(static_cast<std::uint8_t>(model), 0);
+        calls.Add(0, C::kGetData)
+            .Add(0, C::kGetRange)
+            .Add(0, C::kGetString, {1, 0})
+            .Add(0, C::kGetString, {4, 1, 0})
+            .Add(0, C::kGetPrintingInfo)
+            .Add(0, C::kGetDevMode)
+            .Add(0, C::kSetDevMode)
+            .Add(0, C::kSetToDriver)
+            .Add(0, C::kWide)
+            .Add(0, C::kDispose);
+        const char* names[] = {"desk_reads", "roll_reads", "large_reads"};
+        Write(directory, names[model], calls.Seed());
+    }
+
+    PicCalls desk(0, 1);
+    desk.Add(0, C::kGetData)
+        .Add(0, C::kSetData, ItemRequest({{PIC_ITEM_PAPER_SIZE, 1}, {PIC_ITEM_MEDIA_TYPE, 2}}))
+        .Add(0, C::kSetData, ItemRequest({{PIC_ITEM_COLOR_MODE, 1}, {PIC_ITEM_QUALITY, 1}}))
+        .Add(0, C::kSetData, ItemRequest({{PIC_ITEM_LAYOUT, 1}, {PIC_ITEM_POSTER_OPTION, 0}}))
+        .Add(0, C::kPrintDialog, {0, 0, 2, 0x36, 0x00, 3, 0x00, 0x2C, 0x00, 2, 0x00})
+        .Add(0, C::kGetDevMode)
+        .Add(0, C::kSetDevMode, {0, 1, 0xD8, 0x00, 1, 0})
+        .Add(0, C::kExtension)
+        .Add(0, C::kGetPrintingInfo);
+    Write(directory, "desk_changes", desk.Seed());
+
+    // Two handles: a preset instance on the roll printer beside the default printer's, the
+    // DEVMODE of one offered to the other.
+    PicCalls two(3, 0);
+    two.Add(1, C::kCreate, {1, 1})
+        .Add(1, C::kAttach, {3, 1})
+        .Add(1, C::kGetDevMode)
+        .Add(0, C::kGetDevMode)
+        .Add(0, C::kSetDevMode, {4})
+        .Add(1, C::kSetDevMode, {7, 0, 100, 0, 0xFC, 0x02})
+        .Add(1, C::kPresets, {0})
+        .Add(1, C::kPresets, {2, 1})
+        .Add(1, C::kExtension)
+        .Add(0, C::kAttach, {0, 2})
+        .Add(1, C::kDispose)
+        .Add(1, C::kGetData);
+    Write(directory, "two_handles", two.Seed());
+
+    // On the borderless feeder, whose device page follows the paper, DEVMODEs of the caller's
+    // that ask for a custom size (dmFields at 40 with the paper size, dmPaperSize 256 at 46,
+    // 200 x 300 mm at 664 and 668, in 0.1 mm at 672) and for the first user paper of the
+    // model's store (paper id 768, PaperIndex 12 at 218, past the model's papers).
+    PicCalls custom(0, 0, {{1500, 2500, true}, {800, 1100, false}});
+    custom.Add(0, C::kSetData, ItemRequest({{PIC_ITEM_PAPER_SOURCE, 1}}))
+        .Add(0, C::kGetDevMode)
+        .Add(0, C::kSetDevMode, {0,    5,    40,   0,    0x03, 0x02, 46,   0,    0x00, 0x01, 0x98,
+                                 0x02, 0xD0, 0x07, 0x9C, 0x02, 0xB8, 0x0B, 0xA0, 0x02, 1,    0})
+        .Add(0, C::kGetData)
+        .Add(0, C::kGetPrintingInfo)
+        .Add(0, C::kSetDevMode, {0, 3, 40, 0, 0x03, 0x02, 46, 0, 0x00, 0x03, 0xDA, 0x00, 12, 0})
+        .Add(0, C::kGetPrintingInfo)
+        .Add(0, C::kGetString, {2, 0})
+        .Add(0, C::kGetRange);
+    Write(directory, "desk_custom_and_user_papers", custom.Seed());
+
+    // The large printer's roll 500 mm long (item 3 with a value of its own), at 400 % (dmScale
+    // at 52).
+    PicCalls scaled(2, 1);
+    scaled.Add(0, C::kSetData, {0, 0, PIC_ITEM_CUSTOM_LENGTH - 1, 6, 0x88, 0x13, 0, 0, 0, 0})
+        .Add(0, C::kGetPrintingInfo)
+        .Add(0, C::kGetDevMode)
+        .Add(0, C::kSetDevMode, {0, 1, 52, 0, 0x90, 0x01})
+        .Add(0, C::kGetPrintingInfo)
+        .Add(0, C::kSetToDriver)
+        .Add(0, C::kGetPrintingInfo);
+    Write(directory, "large_scaled", scaled.Seed());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -333,6 +575,8 @@ int main(int argc, char** argv) {
     StatusReplySeeds(corpus / "status_reply");
     UserDataSeeds(corpus / "user_data_files");
     DriverDataSeeds(corpus / "driver_data_calls");
+    PresetTextSeeds(corpus / "preset_text");
+    PicCallsSeeds(corpus / "pic_calls");
     platform::sim::Reset();
     return 0;
 }

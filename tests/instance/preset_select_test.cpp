@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "instance/presets/preset_list.h"
+#include "model/devmode/devmode_flags.h"
 #include "mvuict/devmode.h"
 #include "preset_fixture.h"
 
@@ -122,6 +123,33 @@ TEST_F(PresetSelection, EveryDriverPresetThatFitsIsNumberedAndTheInstanceIsPutBa
 
     EXPECT_THAT(Select(Attach(kRollPrinter)), ElementsAre(1, 2, 3, 4));
     EXPECT_THAT(Select(Attach(kLargePrinter)), ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(PresetSelection, TheInstanceIsPutBackAlsoFromADevModeAMergeWouldChange) {
+    // A DEVMODE of the borderless feeder whose fields do not name the source: merged into
+    // settings made anew, the saved block would come back with other bytes.
+    PicHandle* desk = Attach(kDeskPrinter);
+    ASSERT_EQ(SetItems(desk, {{PIC_ITEM_PAPER_SOURCE, 270}}), PIC_OK);
+    DriverDevMode devMode{};
+    int size = sizeof devMode;
+    ASSERT_EQ(PIC_GetDevMode(desk, &devMode, &size), PIC_OK);
+    devMode.dmFields &= ~devmode::DmFields::kDefaultSource;
+    ASSERT_EQ(PIC_SetDevMode(desk, &devMode), PIC_OK);
+    const PicDataRecord before = Data(desk);
+    Ranges(desk);  // clears the changed flags of the replacement
+    const auto rangesBefore = Ranges(desk);
+    DriverDevMode devModeBefore{};
+    ASSERT_EQ(PIC_GetDevMode(desk, &devModeBefore, &size), PIC_OK);
+
+    EXPECT_THAT(Select(desk), ElementsAre(1, 2, 3, 4));
+
+    const PicDataRecord after = Data(desk);
+    EXPECT_EQ(std::memcmp(&after, &before, sizeof before), 0);
+    const auto rangesAfter = Ranges(desk);
+    EXPECT_EQ(std::memcmp(rangesAfter.get(), rangesBefore.get(), sizeof *rangesBefore), 0);
+    DriverDevMode devModeAfter{};
+    ASSERT_EQ(PIC_GetDevMode(desk, &devModeAfter, &size), PIC_OK);
+    EXPECT_EQ(std::memcmp(&devModeAfter, &devModeBefore, sizeof devModeBefore), 0);
 }
 
 TEST_F(PresetSelection, CriteriaKeepThePresetsThatMeetThem) {
@@ -246,9 +274,10 @@ TEST_F(PresetSelection, TheOneBestPresetNeedsMediaType1) {
 TEST_F(PresetSelection, ARestoreThatFailsIsReported) {
     PicHandle* desk = Attach(kDeskPrinter);
     const PicDataRecord before = Data(desk);
-    // Every spooler call fails from here: the settings cannot be put back from the printer.
-    platform::sim::FailCallsFrom(platform::sim::Service::kSpooler, 1,
-                                 platform::kErrorInvalidHandle);
+    // Every module call fails from here: the settings cannot be put back, since a session
+    // over them loads the driver's string DLL.
+    platform::sim::FailCallsFrom(platform::sim::Service::kModules, 1,
+                                 platform::kErrorModuleNotFound);
     EXPECT_THAT(Select(desk), ElementsAre(-PIC_E_SYSTEM));
     platform::sim::ClearFailures();
     PicPresetInfo info{};

@@ -9,6 +9,7 @@
 #include "instance/object/pic.h"
 #include "instance/session/session.h"
 #include "instance_fixture.h"
+#include "model/devmode/devmode_flags.h"
 #include "mvuict/devmode.h"
 
 namespace {
@@ -135,6 +136,21 @@ TEST_F(SetDataTest, ARefusedRequestIsUndoneAsAWhole) {
         EXPECT_EQ(message[0], 'x');  // a refusal writes no message
         ExpectUnchanged(before);
     }
+}
+
+TEST_F(SetDataTest, ARefusedRequestPutsBackWhatAMergeWouldNotTake) {
+    // A DEVMODE of the borderless feeder whose fields do not name the source: the merge takes
+    // its private part, with the feeder's index, and leaves the first source in the public
+    // fields. Merging that block once more would not give back the same bytes.
+    ASSERT_EQ(Set({{PIC_ITEM_PAPER_SOURCE, 270}}), PIC_OK);
+    DriverDevMode devMode = DevMode();
+    devMode.dmFields &= ~devmode::DmFields::kDefaultSource;
+    ASSERT_EQ(PIC_SetDevMode(handle_, &devMode), PIC_OK);
+    const Snapshot before = Take();
+    EXPECT_EQ(Set({{PIC_ITEM_COPIES, 10000}}), PIC_E_BAD_ARGUMENT);
+    ExpectUnchanged(before);
+    EXPECT_EQ(Set({{PIC_ITEM_PAPER_SIZE, 1}, {PIC_ITEM_COPIES, 0}}), PIC_E_BAD_ARGUMENT);
+    ExpectUnchanged(before);
 }
 
 TEST_F(SetDataTest, TheExtendedInterfaceIgnoresItem11) {

@@ -88,7 +88,7 @@ int CPic::ApplyPicData(const PicDataRecord& request) {
         // Undo the whole request. The failure is the answer, whatever the restore answers.
         data_ = savedData;
         ranges_ = savedRanges;
-        pic::GuardPicOperation([&] { return SetDevMode(savedDevMode.get(), 0, 0); });
+        pic::GuardPicOperation([&] { return RestoreSessionDevMode(savedDevMode); });
     }
     return result;
 }

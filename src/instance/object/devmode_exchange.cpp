@@ -42,6 +42,11 @@ int CPic::CopySessionDevMode(DevModeCopy& copy) {
     });
 }
 
+int CPic::RestoreSessionDevMode(const DevModeCopy& copy) {
+    if (!copy) return PIC_E_BAD_ARGUMENT;
+    return pic::MapSessionCode(GetSession().RestoreSessionDevMode(*copy));
+}
+
 int CPic::RefreshInMode(int& mode) {
     struct ModeScope {
         int& mode;

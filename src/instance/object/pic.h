@@ -261,6 +261,9 @@ class CPic {
     int RunPropertySheet(int* applied);
     // A new copy of the session's DEVMODE into copy, which must be empty (else 5).
     int CopySessionDevMode(DevModeCopy& copy);
+    // Puts a copy that CopySessionDevMode made back into the session byte for byte, without
+    // refresh: the undo of a request or of a preset selection.
+    int RestoreSessionDevMode(const DevModeCopy& copy);
     static void FreeDevModeCopy(DevModeCopy& copy) { copy.reset(); }
     // The PIC_GetPrintingInfo operation.
     int GetPrintingInfo(PicPrintingInfo* out);

@@ -53,7 +53,7 @@ int CPicPresetList::SelectPresets(int* count, const char* file,
         owner_->SetDataRecord(savedData);
         owner_->SetRangeRecord(*savedRanges);
         const int restored =
-            pic::GuardPicOperation([&] { return owner_->SetDevMode(savedDevMode.get(), 0, 0); });
+            pic::GuardPicOperation([&] { return owner_->RestoreSessionDevMode(savedDevMode); });
         CPic::FreeDevModeCopy(savedDevMode);
 
         // An instance left with a preset's settings matters more than what the build found.

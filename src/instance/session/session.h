@@ -129,6 +129,11 @@ class CPicSession {
     int SetSessionDevModeW(const WideDevMode* devMode, bool checkName);
     // Merges a copy of the model's DEVMODE into the model, through the driver's rules.
     int ReapplyDevMode();
+    // Puts back a block that GetSessionDevMode handed out, as it stands: a model made anew
+    // over it, with none of the driver's rules run, for an undo that must leave every byte as
+    // it was (a merge takes only the public fields its dmFields names). 8 when closed, 5 for a
+    // block of another private size. On failure the session keeps its settings.
+    int RestoreSessionDevMode(const DriverDevMode& saved);
 
     // ==== Queries of the printer-specifies record and the driver id.
 

@@ -113,6 +113,18 @@ int CPicSession::ReplaceDevMode(const DriverDevMode& caller) {
     });
 }
 
+int CPicSession::RestoreSessionDevMode(const DriverDevMode& saved) {
+    return GuardSessionCall([&] {
+        if (!model_) return sessionstatus::kNoModel;
+        CPicSession replacement;
+        replacement.printer_ = printer_;
+        replacement.printerName_ = printerName_;
+        RaiseIfSessionFailed(replacement.OpenSession(nullptr, &saved, printer_));
+        SwapParts(replacement);
+        return sessionstatus::kOk;
+    });
+}
+
 int CPicSession::ReapplyDevMode() {
     return GuardSessionCall([&] {
         if (!model_) return sessionstatus::kNoModel;

@@ -188,9 +188,15 @@ int CDriverDataCommand::OpenCommandPrinter() {
 }
 
 int CDriverDataCommand::FetchValueList(ValueList* list) {
+    return FetchList(list, [](CDriverDataCommand& command, ValueListRecord* record) {
+        return command.DoRange(record);
+    });
+}
+
+int CDriverDataCommand::FetchList(ValueList* list, ListPass pass) {
     list->Record = ValueListRecord{};
     list->Storage.reset();
-    if (DoRange(&list->Record) != MVDD_OK) return MVDD_E_BAD_ARGUMENT;
+    if (pass(*this, &list->Record) != MVDD_OK) return MVDD_E_BAD_ARGUMENT;
     const std::size_t bytes =
         std::size_t{list->Record.Count} * std::size_t{list->Record.ElementSize};
     if (bytes == 0) return MVDD_E_BAD_ARGUMENT;
@@ -198,7 +204,7 @@ int CDriverDataCommand::FetchValueList(ValueList* list) {
     if (!list->Storage) return MVDD_E_NO_MEMORY;
     list->Record.Values = list->Storage.get();
     const ValueListRecord asked = list->Record;
-    if (DoRange(&list->Record) != MVDD_OK) {
+    if (pass(*this, &list->Record) != MVDD_OK) {
         list->Storage.reset();
         list->Record.Values = nullptr;
         return MVDD_E_BAD_ARGUMENT;

@@ -66,6 +66,19 @@ inline constexpr int kColorModeColor2 = 2;
 // The smallest header size that leaves room for the record's named fields.
 inline constexpr int kMinHeaderSize = 128;
 
+// A caller's record is of the kind asked for when its header is version 1 and gives the size of
+// that kind.
+inline bool HasHeader(const DataRecordHeader& header, std::size_t size) {
+    return header.Version == 1 && header.Size == static_cast<std::int32_t>(size);
+}
+
+// The caller's record when it is there and its header names this record; null otherwise.
+template <typename Record>
+Record* WithHeader(void* data) {
+    auto* record = static_cast<Record*>(data);
+    return record != nullptr && HasHeader(record->Header, sizeof(Record)) ? record : nullptr;
+}
+
 }  // namespace driverdata
 
 class CDriverDataCommand : public IDriverDataCommand {
@@ -146,6 +159,12 @@ class CDriverDataCommand : public IDriverDataCommand {
     int FetchMediaTypeList(driverdata::ValueList* list);
 
   private:
+    // A list filled by two calls of `pass`: the first sizes it, the second writes into storage
+    // of that size and may not claim more. 0, -2 (failing or empty first pass, failing second)
+    // or -5.
+    using ListPass = int (*)(CDriverDataCommand& command, ValueListRecord* list);
+    int FetchList(driverdata::ValueList* list, ListPass pass);
+
     platform::GlobalHandle stateHandle_ = nullptr;
     DriverDataHandle* state_ = nullptr;
     CSettingsModel* model_ = nullptr;

@@ -6,6 +6,8 @@
 
 namespace {
 
+using driverdata::HasHeader;
+
 constexpr std::int32_t kOfferedKinds = 0x7;  // one bit per MVDD_JOB_ kind
 
 // The state block's field of a kind, or null for a kind without one.
@@ -20,10 +22,6 @@ void** StructField(DriverDataHandle* state, int kind) {
         default:
             return nullptr;
     }
-}
-
-bool HasHeader(const DataRecordHeader& header, std::size_t size) {
-    return header.Version == 1 && header.Size == static_cast<std::int32_t>(size);
 }
 
 }  // namespace

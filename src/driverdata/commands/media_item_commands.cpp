@@ -18,22 +18,6 @@ constexpr int kColorManagementMode2 = 2;
 // Item word 124 of the items a plain choice may take.
 bool IsSelectableKind(int word124) { return word124 == 0 || word124 == 6; }
 
-bool HasHeader(const DataRecordHeader& header, std::size_t size) {
-    return header.Version == 1 && header.Size == static_cast<std::int32_t>(size);
-}
-
-int ItemValue(CSettingsModel& model, int (CCfgDat::*get)(int, int*), int index) {
-    int value = 0;
-    (model.*get)(index, &value);
-    return value;
-}
-
-int CountOf(CSettingsModel& model, int (CCfgDat::*count)(int*)) {
-    int value = 0;
-    (model.*count)(&value);
-    return value;
-}
-
 }  // namespace
 
 int driverdata::MapLevelCode(int itemWord4, int itemWord2) {
@@ -159,16 +143,16 @@ int CMediaTypeListCommand::DoRange(void* data) {
     MediaLevelEntry* entries = record->Entries;
     std::int32_t count = 0;
     for (int i = search.Result; i < end; ++i) {
-        if (ItemValue(model, &CCfgDat::GetItemColorMode, i) != wantedMode ||
-            ItemValue(model, &CCfgDat::GetItemMediaTypeId, i) != record->MediaTypeId) {
+        if (FieldOf(model, &CCfgDat::GetItemColorMode, i) != wantedMode ||
+            FieldOf(model, &CCfgDat::GetItemMediaTypeId, i) != record->MediaTypeId) {
             break;
         }
-        if (!IsSelectableKind(ItemValue(model, &CCfgDat::GetItemWord124, i))) continue;
+        if (!IsSelectableKind(FieldOf(model, &CCfgDat::GetItemWord124, i))) continue;
         if (entries) {
-            const int level = ItemValue(model, &CCfgDat::GetItemWord2, i);
+            const int level = FieldOf(model, &CCfgDat::GetItemWord2, i);
             entries[count].Level = level;
             entries[count].DisplayCode =
-                MapLevelCode(ItemValue(model, &CCfgDat::GetItemWord4, i), level);
+                MapLevelCode(FieldOf(model, &CCfgDat::GetItemWord4, i), level);
         }
         ++count;
     }

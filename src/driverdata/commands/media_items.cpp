@@ -6,7 +6,6 @@
 // those values one by one.
 #include <cstdint>
 #include <cstring>
-#include <new>
 
 #include "driverdata/commands/command_base.h"
 #include "foundation/config/cfg_flags.h"
@@ -31,33 +30,6 @@ bool IsSelectableKind(int word124) {
     return word124 == kWord124Plain || word124 == kWord124Selectable;
 }
 
-// A field of a configuration record; 0 when it cannot be read.
-int ItemValue(CSettingsModel& model, int (CCfgDat::*get)(int, int*), int index) {
-    int value = 0;
-    (model.*get)(index, &value);
-    return value;
-}
-
-int CountOf(CSettingsModel& model, int (CCfgDat::*count)(int*)) {
-    int value = 0;
-    (model.*count)(&value);
-    return value;
-}
-
-// The bit of MediaColorModes that offers a colour mode; 0 for any other mode.
-std::uint32_t ColorModeBit(int colorMode) {
-    switch (colorMode) {
-        case kColorModeMono:
-            return cfg::MediaColorModes::kMode0;
-        case kColorModeColor:
-            return cfg::MediaColorModes::kMode1;
-        case kColorModeColor2:
-            return cfg::MediaColorModes::kMode2;
-        default:
-            return 0;
-    }
-}
-
 // Colour mode 0 is refused by the media's or the media type's own flag.
 bool RefusesMonochrome(CSettingsModel& model, int mediaIndex, int mediaTypeIndex) {
     return model.TestMediaFlags24(mediaIndex, cfg::MediaFlags24::kNoMonochrome) != 0 ||
@@ -78,11 +50,11 @@ int IsMediaUsableAt(CSettingsModel& model, int sourceIndex, int mediaTypeIndex, 
     if (mono && RefusesMonochrome(model, mediaIndex, mediaTypeIndex)) return 0;
     const std::uint32_t onSource = cfg::SourceBit(sourceIndex);
     const auto typeSources =
-        static_cast<std::uint32_t>(ItemValue(model, &CCfgDat::GetMediaTypeFlags4, mediaTypeIndex));
+        static_cast<std::uint32_t>(FieldOf(model, &CCfgDat::GetMediaTypeFlags4, mediaTypeIndex));
     if ((typeSources & onSource) == 0) return 0;
     if (mono && RefusesMonochromeOnSource(model, sourceIndex, mediaTypeIndex)) return 0;
     const auto mediaSources =
-        static_cast<std::uint32_t>(ItemValue(model, &CCfgDat::GetMediaFlags16, mediaIndex));
+        static_cast<std::uint32_t>(FieldOf(model, &CCfgDat::GetMediaFlags16, mediaIndex));
     return (mediaSources & onSource) != 0 ? 1 : 0;
 }
 
@@ -107,25 +79,26 @@ int CDriverDataCommand::FindItems(MediaItemSearch* search) {
     const bool collect = (search->Flags & MediaItemSearch::kCollect) != 0;
     int count = 0;
     for (int i = search->First; i < search->End; ++i) {
-        const int mediaTypeId = ItemValue(model, &CCfgDat::GetItemMediaTypeId, i);
+        const int mediaTypeId = FieldOf(model, &CCfgDat::GetItemMediaTypeId, i);
         const int media =
-            model.FindMediaIndex(mediaTypeId, ItemValue(model, &CCfgDat::GetItemMediaId, i));
-        const int colorMode = ItemValue(model, &CCfgDat::GetItemColorMode, i);
+            model.FindMediaIndex(mediaTypeId, FieldOf(model, &CCfgDat::GetItemMediaId, i));
+        const int colorMode = FieldOf(model, &CCfgDat::GetItemColorMode, i);
         int found = i;
 
         if (colorMode != wantedMode) continue;
-        if (!model.TestMediaColorModes(media, ColorModeBit(colorMode))) continue;
+        if (!model.TestMediaColorModes(media, cfg::MediaColorModes::ForColorMode(colorMode)))
+            continue;
         if (!collect && mediaTypeId != search->MediaTypeId) continue;
         if ((search->Flags & MediaItemSearch::kWord124) != 0 &&
-            !IsSelectableKind(ItemValue(model, &CCfgDat::GetItemWord124, i))) {
+            !IsSelectableKind(FieldOf(model, &CCfgDat::GetItemWord124, i))) {
             continue;
         }
         if ((search->Flags & MediaItemSearch::kWantedId) != 0 &&
-            ItemValue(model, &CCfgDat::GetItemId, i) != search->WantedItemId) {
+            FieldOf(model, &CCfgDat::GetItemId, i) != search->WantedItemId) {
             continue;
         }
         if ((search->Flags & MediaItemSearch::kWantedLevel) != 0) {
-            const int level = ItemValue(model, &CCfgDat::GetItemWord2, i);
+            const int level = FieldOf(model, &CCfgDat::GetItemWord2, i);
             if (level != search->WantedLevel && level != 0) continue;
         }
 
@@ -184,7 +157,7 @@ int CDriverDataCommand::ApplyItem(int kind, int itemIndex, int argument) {
         case kApplyItemUserSetting:
             break;
         case kApplyItemQuality:
-            if (ItemValue(model, &CCfgDat::GetItemWord16, itemIndex) == kRefusedWord16 &&
+            if (FieldOf(model, &CCfgDat::GetItemWord16, itemIndex) == kRefusedWord16 &&
                 argument == kRefusedArgument &&
                 !model.TestDatFlags24(cfg::DatFlags24::kItem18Word16Value2)) {
                 return 0;
@@ -220,7 +193,7 @@ int CDriverDataCommand::ApplyItem(int kind, int itemIndex, int argument) {
     LimitScaleToLogicalPage();
     model.UpdatePrintFlag8();
     if (kind == kApplyItemSelect || kind == kApplyItemQuality) {
-        model.SetPrivateWord222(ItemValue(model, &CCfgDat::GetItemId, itemIndex));
+        model.SetPrivateWord222(FieldOf(model, &CCfgDat::GetItemId, itemIndex));
     }
 
     namespace layout = devmode::PrivateFlags368;
@@ -233,7 +206,7 @@ int CDriverDataCommand::ApplyItem(int kind, int itemIndex, int argument) {
             model.TestPrivateFlags368Bits(layout::kRollLayoutFlag1) &&
             !model.TestPrivateFlags368Bits(layout::kRollLayoutFlag2 | layout::kRollLayoutFlag8)) {
             const auto sourceWord = static_cast<std::uint32_t>(
-                ItemValue(model, &CCfgDat::GetSourceWord4, model.GetSourceIndex()));
+                FieldOf(model, &CCfgDat::GetSourceWord4, model.GetSourceIndex()));
             if ((sourceWord & cfg::SourceWord4::kKeepsRollLayoutFlags) != 0) {
                 model.SetPrivateFlags368Bits(layout::kRollLayoutFlag1 | layout::kRollLayoutFlag2,
                                              1);
@@ -257,8 +230,8 @@ int CDriverDataCommand::GetMaxItemLevel(std::int16_t* out) {
     bool found = false;
     int highest = 0;
     for (int i = 0; i < end; ++i) {
-        if (!IsSelectableKind(ItemValue(model, &CCfgDat::GetItemWord124, i))) continue;
-        const int level = ItemValue(model, &CCfgDat::GetItemWord2, i);
+        if (!IsSelectableKind(FieldOf(model, &CCfgDat::GetItemWord124, i))) continue;
+        const int level = FieldOf(model, &CCfgDat::GetItemWord2, i);
         if (!found || level > highest) highest = level;
         found = true;
     }
@@ -305,11 +278,10 @@ int CDriverDataCommand::ListMediaTypesForSource(ValueListRecord* list) {
     std::uint16_t count = 0;
     for (int i = 0; i < types; ++i) {
         const auto sources =
-            static_cast<std::uint32_t>(ItemValue(model, &CCfgDat::GetMediaTypeFlags4, i));
+            static_cast<std::uint32_t>(FieldOf(model, &CCfgDat::GetMediaTypeFlags4, i));
         if ((sources & onSource) == 0) continue;
         if (values) {
-            const auto id =
-                static_cast<std::uint16_t>(ItemValue(model, &CCfgDat::GetMediaTypeId, i));
+            const auto id = static_cast<std::uint16_t>(FieldOf(model, &CCfgDat::GetMediaTypeId, i));
             std::memcpy(values + std::size_t{count} * sizeof id, &id, sizeof id);
         }
         ++count;
@@ -320,19 +292,7 @@ int CDriverDataCommand::ListMediaTypesForSource(ValueListRecord* list) {
 }
 
 int CDriverDataCommand::FetchMediaTypeList(ValueList* list) {
-    list->Record = ValueListRecord{};
-    list->Storage.reset();
-    if (ListMediaTypesForSource(&list->Record) != MVDD_OK) return MVDD_E_BAD_ARGUMENT;
-    const std::size_t bytes =
-        std::size_t{list->Record.Count} * std::size_t{list->Record.ElementSize};
-    if (bytes == 0) return MVDD_E_BAD_ARGUMENT;
-    list->Storage.reset(new (std::nothrow) std::uint8_t[bytes]());
-    if (!list->Storage) return MVDD_E_NO_MEMORY;
-    list->Record.Values = list->Storage.get();
-    if (ListMediaTypesForSource(&list->Record) != MVDD_OK) {
-        list->Storage.reset();
-        list->Record.Values = nullptr;
-        return MVDD_E_BAD_ARGUMENT;
-    }
-    return MVDD_OK;
+    return FetchList(list, [](CDriverDataCommand& command, ValueListRecord* record) {
+        return command.ListMediaTypesForSource(record);
+    });
 }

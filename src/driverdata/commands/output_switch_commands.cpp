@@ -8,6 +8,8 @@
 
 namespace {
 
+using driverdata::HasHeader;
+
 // Codes of SetOutputSwitch.
 constexpr int kFirstSwitchOff = 0;
 constexpr int kFirstSwitchOn = 1;
@@ -22,10 +24,6 @@ bool LeavesSecondSwitchFree(int paperByte) { return paperByte == 0 || paperByte 
 
 // The bits of LayoutOptionRecord.Options that the library reports; the rest are the caller's.
 constexpr std::int32_t kLayoutOptionBits = 0x7F;
-
-bool HasHeader(const DataRecordHeader& header, std::size_t size) {
-    return header.Version == 1 && header.Size == static_cast<std::int32_t>(size);
-}
 
 // The answer of two switch operations run together: the second's failure, else the first's.
 int Combined(int first, int second) { return second != MVDD_OK ? second : first; }

@@ -13,6 +13,7 @@ namespace {
 
 namespace f8 = cfg::SourceFlags8;
 namespace poster = devmode::PosterFlags;
+using driverdata::WithHeader;
 
 constexpr int kPortrait = 1;
 constexpr int kLandscape = 2;
@@ -45,12 +46,12 @@ constexpr int kTop = 1;
 constexpr int kRight = 2;
 constexpr int kBottom = 3;
 
-template <typename Record>
-Record* WithHeader(void* data) {
-    auto* record = static_cast<Record*>(data);
-    if (record == nullptr || record->Header.Version != 1 ||
-        record->Header.Size != static_cast<std::int32_t>(sizeof(Record))) {
-        return nullptr;
+// The caller's poster record with no options and no tiles; null when it is not one.
+PosterRecord* ClearedPosterRecord(void* data) {
+    auto* record = WithHeader<PosterRecord>(data);
+    if (record != nullptr) {
+        record->Options = 0;
+        record->Tiles = 0;
     }
     return record;
 }
@@ -181,10 +182,8 @@ int CPosterCommand::DoSet(void* data) {
 }
 
 int CPosterCommand::DoGet(void* data) {
-    auto* record = WithHeader<PosterRecord>(data);
+    auto* record = ClearedPosterRecord(data);
     if (record == nullptr) return MVDD_E_BAD_ARGUMENT;
-    record->Options = 0;
-    record->Tiles = 0;
     CSettingsModel& model = *Model();
     if (model.GetMultiPage() >= 0) return MVDD_OK;
     std::uint32_t options = 0;
@@ -197,10 +196,8 @@ int CPosterCommand::DoGet(void* data) {
 }
 
 int CPosterCommand::DoRange(void* data) {
-    auto* record = WithHeader<PosterRecord>(data);
+    auto* record = ClearedPosterRecord(data);
     if (record == nullptr) return MVDD_E_BAD_ARGUMENT;
-    record->Options = 0;
-    record->Tiles = 0;
     CSettingsModel& model = *Model();
     if (model.GetMultiPage() >= 0) return MVDD_OK;
     record->Tiles = static_cast<std::int32_t>(GetPosterTileMask());

@@ -13,6 +13,7 @@
 namespace {
 
 namespace f8 = cfg::SourceFlags8;
+using driverdata::WithHeader;
 
 constexpr int kPortrait = 1;
 constexpr int kDuplexOff = 1;      // dmDuplex of one-sided printing
@@ -29,17 +30,6 @@ constexpr int kLeft = 0;
 constexpr int kTop = 1;
 constexpr int kRight = 2;
 constexpr int kBottom = 3;
-
-// The caller's record when it is there and its header names this record.
-template <typename Record>
-Record* WithHeader(void* data) {
-    auto* record = static_cast<Record*>(data);
-    if (record == nullptr || record->Header.Version != 1 ||
-        record->Header.Size != static_cast<std::int32_t>(sizeof(Record))) {
-        return nullptr;
-    }
-    return record;
-}
 
 // The caller's 16-bit variable, which need not be aligned.
 void Store16(void* data, int value) {

@@ -73,18 +73,11 @@ const ModeTable* TableOfColorCode(int colorCode) {
     }
 }
 
-// A configuration value; 0 when it cannot be read.
-int Read(CCfgDat& cfgData, int (CCfgDat::*getter)(int, int*), int index) {
-    int value = 0;
-    (cfgData.*getter)(index, &value);
-    return value;
-}
-
 bool HeaderIs(const void* data, std::size_t size) {
     if (!data) return false;
     DataRecordHeader header;
     std::memcpy(&header, data, sizeof header);
-    return header.Version == 1 && header.Size == static_cast<std::int32_t>(size);
+    return HasHeader(header, size);
 }
 
 template <typename Record>
@@ -146,11 +139,11 @@ int CPrintModeCommand::GetLinkedMedia(int mediaIndex, int colorCode, int* linked
         linkWord = &CCfgDat::GetMediaWord46;
         offers = cfg::MediaColorModes::kMode2;
     }
-    const int linkedId = Read(model, linkWord, mediaIndex);
-    const int mediaTypeId = Read(model, &CCfgDat::GetMediaMediaTypeId, mediaIndex);
+    const int linkedId = FieldOf(model, linkWord, mediaIndex);
+    const int mediaTypeId = FieldOf(model, &CCfgDat::GetMediaMediaTypeId, mediaIndex);
     *linkedIndexOut = model.FindMediaIndex(mediaTypeId, linkedId);
     const auto modes =
-        static_cast<std::uint32_t>(Read(model, &CCfgDat::GetMediaColorModes, *linkedIndexOut));
+        static_cast<std::uint32_t>(FieldOf(model, &CCfgDat::GetMediaColorModes, *linkedIndexOut));
     return (modes & offers) != 0 ? 1 : 0;
 }
 
@@ -197,7 +190,7 @@ int CPrintModeCommand::DoRange(void* data) {
     if (model.GetColorMode() != kColorModeColor) return MVDD_OK;
 
     const int media = model.GetCurrentMediaIndex();
-    auto flags = static_cast<std::uint32_t>(Read(model, &CCfgDat::GetMediaColorFlags28, media));
+    auto flags = static_cast<std::uint32_t>(FieldOf(model, &CCfgDat::GetMediaColorFlags28, media));
     if (management == 2) {
         const int word248 = model.GetPrivateDword248();
         if (word248 == 3 || word248 == 4 || word248 == 7 || word248 == 8 || word248 == 9) {
@@ -211,7 +204,7 @@ int CPrintModeCommand::DoRange(void* data) {
         Append16(list->Values, &count, mode);
     }
     const auto flags22 =
-        static_cast<std::uint32_t>(Read(model, &CCfgDat::GetMediaColorFlags22, media));
+        static_cast<std::uint32_t>(FieldOf(model, &CCfgDat::GetMediaColorFlags22, media));
     if ((flags22 & kOffersPrintMode3) != 0) Append16(list->Values, &count, kPrintModeManaged);
     list->Count = static_cast<std::uint16_t>(count);
     return MVDD_OK;
@@ -247,7 +240,7 @@ int CPrintModeRecordCommand::DoSet(void* data) {
     if (request.Mode == kPrintMode8) {
         const ModeTable* table = TableOfColorMode(model.GetColorMode());
         if (!table) return MVDD_E_RANGE;
-        printMode = Read(model, table->word32, model.GetCurrentMediaIndex());
+        printMode = FieldOf(model, table->word32, model.GetCurrentMediaIndex());
     }
     ApplyPrintMode(printMode);
     return MVDD_OK;
@@ -291,7 +284,7 @@ int CPrintModeRecordCommand::DoRange(void* data) {
     model.GetMediaTypeCount(&typeCount);
     int count = 0;
     for (int type = 0; type < typeCount; ++type) {
-        const int id = Read(model, &CCfgDat::GetMediaTypeId, type);
+        const int id = FieldOf(model, &CCfgDat::GetMediaTypeId, type);
         const int media = model.FindMediaIndex(id, 0);
         if (colorCode == MVDD_COLOR_CODE_MONO &&
             (model.TestMediaTypeFlags8(type, cfg::MediaTypeFlags8::kNoMonochrome) ||
@@ -300,12 +293,12 @@ int CPrintModeRecordCommand::DoRange(void* data) {
         }
         int linked = 0;
         if (!GetLinkedMedia(media, colorCode, &linked)) continue;
-        const auto flags = static_cast<std::uint32_t>(Read(model, table->flags28, linked));
+        const auto flags = static_cast<std::uint32_t>(FieldOf(model, table->flags28, linked));
         std::uint32_t kept = 0;
         if (mode == kPrintMode6) {
             kept = flags & cfg::ModeFlags28::kPrintMode6;
         } else if (mode == kPrintMode8) {
-            kept = flags & BitAt(Read(model, table->word32, media));
+            kept = flags & BitAt(FieldOf(model, table->word32, media));
         } else {
             kept = flags & cfg::ModeFlags28::kPrintMode9;
         }
@@ -361,7 +354,7 @@ int CColorManagementModeCommand::DoRange(void* data) {
     const ModeTable* table = TableOfColorMode(model.GetColorMode());
     if (!table) return MVDD_OK;
     const auto flags =
-        static_cast<std::uint32_t>(Read(model, table->flags22, model.GetCurrentMediaIndex()));
+        static_cast<std::uint32_t>(FieldOf(model, table->flags22, model.GetCurrentMediaIndex()));
     std::uint16_t* values = list->Values;
     int count = 0;
     if (flags & cfg::ModeFlags22::kColorManagementMode0) Append16(values, &count, 0);

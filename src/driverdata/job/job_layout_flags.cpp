@@ -12,6 +12,7 @@
 #include "model/devmode/devmode_flags.h"
 #include "model/settings/layout_code.h"
 #include "model/settings/settings_model.h"
+#include "model/userdata/ucf_format.h"
 #include "mvuict/devmode.h"
 
 namespace Layout = settings::LayoutCode;
@@ -24,8 +25,6 @@ constexpr int kMonochrome = 1;
 constexpr int kColor = 2;
 constexpr int kColorMode2 = 2;  // the second colour table
 constexpr int kCustomPaperId = MVUICT_PAPER_SIZE_CUSTOM;
-// Paper ids from here up to the group-4 item count past it name user papers.
-constexpr int kFirstUserPaperId = 768;
 // A roll page at most this long (0.1 mm) is a cut sheet as the paper code tells them apart.
 constexpr std::int32_t kShortPageTenthMm = 1500;
 constexpr int kColorManagementMode2 = 2;
@@ -329,7 +328,8 @@ std::int32_t ComputePaperCode(CSettingsModel& model) {
     int v = model.GetOutputPaperSize();
     int group4 = 0;
     model.GetItemGroup4Count(&group4);
-    if (v >= kFirstUserPaperId && v <= kFirstUserPaperId + group4) v = kCustomPaperId;
+    // Paper ids from the first user id up to the group-4 item count past it name user papers.
+    if (v >= userdata::kUserIdBase && v <= userdata::kUserIdBase + group4) v = kCustomPaperId;
     if (v != kCustomPaperId) return v;
 
     const bool rollFeed = model.TestPrivateFlags364Bits(devmode::PrivateFlags364::kRollFeed) != 0;
@@ -340,7 +340,7 @@ std::int32_t ComputePaperCode(CSettingsModel& model) {
         if (resolution[1] <= 0) return kCustomPaperId;
         const std::int32_t length =
             DotsToTenthMmTruncated(model.GetPhysicalPageLength(), resolution[1]);
-        return length <= kShortPageTenthMm ? kFirstUserPaperId : kCustomPaperId;
+        return length <= kShortPageTenthMm ? userdata::kUserIdBase : kCustomPaperId;
     }
 
     std::int32_t target = model.GetPaperWidth();

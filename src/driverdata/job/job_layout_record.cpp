@@ -20,6 +20,7 @@
 #include "model/devmode/devmode_flags.h"
 #include "model/settings/layout_code.h"
 #include "model/settings/settings_model.h"
+#include "model/userdata/ucf_format.h"
 
 using namespace jobstruct;
 using namespace joblayout;
@@ -37,7 +38,6 @@ constexpr std::int32_t kColorKindColor = 2;
 constexpr std::int32_t kMediaClass1 = 1;
 constexpr std::int32_t kMediaClass2 = 2;
 constexpr int kCustomPaperId = MVUICT_PAPER_SIZE_CUSTOM;
-constexpr int kFirstUserPaperId = 768;
 constexpr std::uint16_t kReserved92 = 0xFFFF;
 constexpr int kVersion1 = 1;
 constexpr int kPrintBlockVersion2 = 2;
@@ -91,7 +91,7 @@ bool IsCustomPaperSize(CSettingsModel& model) {
     int userPapers = 0;
     model.GetUserPaperCount(&userPapers);
     return size == kCustomPaperId ||
-           (size >= kFirstUserPaperId && size <= kFirstUserPaperId + userPapers);
+           (size >= userdata::kUserIdBase && size <= userdata::kUserIdBase + userPapers);
 }
 
 // A paper of the list the source allows (not the custom size) whose width in dots is within

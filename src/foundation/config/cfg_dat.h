@@ -1235,3 +1235,17 @@ class CCfgDat {
     std::uint16_t defaultInkSetIndex_ = 0;
     std::uint32_t inkKeyLength_ = 0;
 };
+
+// A count read through one of the count getters; 0 when it cannot be read.
+inline int CountOf(CCfgDat& data, int (CCfgDat::*count)(int*)) {
+    int value = 0;
+    return (data.*count)(&value) == 1 ? value : 0;
+}
+
+// A field of a configuration record read through its getter: what the getter leaves in a 0,
+// so 0 when the record cannot be read.
+inline int FieldOf(CCfgDat& data, int (CCfgDat::*get)(int, int*), int index) {
+    int value = 0;
+    (data.*get)(index, &value);
+    return value;
+}

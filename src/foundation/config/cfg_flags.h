@@ -311,6 +311,20 @@ inline constexpr std::uint16_t kMode0 = 0x1;       // colour mode 0 (monochrome)
 inline constexpr std::uint16_t kMode1 = 0x2;       // colour mode 1 (colour)
 inline constexpr std::uint16_t kMonoOutput = 0x4;  // monochrome jobs print as monochrome output
 inline constexpr std::uint16_t kMode2 = 0x8;       // colour mode 2 (second colour table)
+
+// The bit that offers colour mode 0, 1 or 2 (DriverPrivateData.ColorMode); 0 for any other mode.
+inline constexpr std::uint32_t ForColorMode(int colorMode) {
+    switch (colorMode) {
+        case 0:
+            return kMode0;
+        case 1:
+            return kMode1;
+        case 2:
+            return kMode2;
+        default:
+            return 0;
+    }
+}
 }  // namespace MediaColorModes
 
 }  // namespace cfg

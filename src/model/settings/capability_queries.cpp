@@ -57,6 +57,25 @@ int Flags16(int value) { return value & 0xFFFF; }
 
 using ModeFlagsGetter = int (CCfgDat::*)(int index, int* out);
 
+// A flag word of every media entry's three mode blocks, ORed together; a block that cannot be
+// read adds nothing.
+int AllModeFlags(CSettingsModel& model, ModeFlagsGetter color, ModeFlagsGetter mono,
+                 ModeFlagsGetter color2) {
+    int flags = 0;
+    int count = 0;
+    model.GetMediaCount(&count);
+    for (int i = 0; i < count; ++i) {
+        int colorFlags = 0;
+        int monoFlags = 0;
+        int color2Flags = 0;
+        (model.*color)(i, &colorFlags);
+        (model.*mono)(i, &monoFlags);
+        (model.*color2)(i, &color2Flags);
+        flags |= colorFlags | monoFlags | color2Flags;
+    }
+    return flags;
+}
+
 // A flag word of the current media's mode block for the colour mode: the colour block of the
 // linked entry for colour mode 1, the second colour block for 2, else the monochrome block.
 int CurrentModeFlags(CSettingsModel& model, ModeFlagsGetter color, ModeFlagsGetter mono,
@@ -75,6 +94,25 @@ int CurrentModeFlags(CSettingsModel& model, ModeFlagsGetter color, ModeFlagsGett
             break;
     }
     return flags;
+}
+
+// The reported colour modes offered by the media entries that `takes` accepts; never
+// monochrome where the configuration has none.
+template <typename Takes>
+int OfferedColorModes(CSettingsModel& model, Takes takes) {
+    std::uint32_t flags = 0;
+    int count = 0;
+    model.GetMediaCount(&count);
+    for (int i = 0; i < count; ++i) {
+        if (!takes(i)) continue;
+        int modes = 0;
+        if (model.GetMediaColorModes(i, &modes) != 0) flags |= static_cast<std::uint32_t>(modes);
+    }
+    flags &= kReportedColorModes;
+    if (model.TestDatFlags24(DatFlags24::kNoMonochrome) != 0) {
+        flags &= ~std::uint32_t{MediaColorModes::kMode0};
+    }
+    return static_cast<int>(flags);
 }
 
 // One medium of the work list of ListUsableMediaTypeIds.
@@ -243,27 +281,7 @@ int CSettingsModel::ListAllSourceIds(std::int16_t* idsOut) {
 }
 
 int CSettingsModel::ListUsableSourceIds(std::int16_t* idsOut) {
-    int count = 0;
-    GetSourceCount(&count);
-    if (count == 0) return 0;
-    const int duplex = GetDuplexMode();
-    // Asked at most once, and only when an optional source is met.
-    int optionalAvailable = -1;
-    int listed = 0;
-    for (int i = 0; i < count; ++i) {
-        if (IsDuplexModeAllowedForSource(i, duplex) != 1) continue;
-        if (TestSourceFlags8(i, SourceFlags8::kOptional) != 0) {
-            if (optionalAvailable < 0) optionalAvailable = AreOptionalSourcesAvailable();
-            if (optionalAvailable != 1) continue;
-        }
-        if (idsOut != nullptr) {
-            int id = 0;
-            GetSourceId(i, &id);
-            idsOut[listed] = static_cast<std::int16_t>(id);
-        }
-        ++listed;
-    }
-    return listed;
+    return ListAvailableSourceIds(idsOut, true);
 }
 
 // ---- Papers, copies and custom size.
@@ -339,67 +357,23 @@ void CSettingsModel::GetCustomSizeLimits(std::int32_t* maxOut, std::int32_t* min
 // ---- Media and colour.
 
 int CSettingsModel::GetMediaFlagsAll() {
-    std::uint32_t flags = 0;
-    int count = 0;
-    GetMediaCount(&count);
-    for (int i = 0; i < count; ++i) {
-        int modes = 0;
-        if (GetMediaColorModes(i, &modes) != 0) flags |= static_cast<std::uint32_t>(modes);
-    }
-    flags &= kReportedColorModes;
-    if (TestDatFlags24(DatFlags24::kNoMonochrome) != 0) {
-        flags &= ~std::uint32_t{MediaColorModes::kMode0};
-    }
-    return static_cast<int>(flags);
+    return OfferedColorModes(*this, [](int) { return true; });
 }
 
 int CSettingsModel::GetMediaFlagsForSource() {
     const std::uint32_t mask = GetSourceMask();
-    std::uint32_t flags = 0;
-    int count = 0;
-    GetMediaCount(&count);
-    for (int i = 0; i < count; ++i) {
-        if (TestMediaFlags16(i, mask) == 0) continue;
-        int modes = 0;
-        if (GetMediaColorModes(i, &modes) != 0) flags |= static_cast<std::uint32_t>(modes);
-    }
-    flags &= kReportedColorModes;
-    if (TestDatFlags24(DatFlags24::kNoMonochrome) != 0) {
-        flags &= ~std::uint32_t{MediaColorModes::kMode0};
-    }
-    return static_cast<int>(flags);
+    return OfferedColorModes(
+        *this, [this, mask](int media) { return TestMediaFlags16(media, mask) != 0; });
 }
 
 int CSettingsModel::GetMediaModeMaskAll() {
-    int mask = 0;
-    int count = 0;
-    GetMediaCount(&count);
-    for (int i = 0; i < count; ++i) {
-        int color = 0;
-        int mono = 0;
-        int color2 = 0;
-        GetMediaColorFlags22(i, &color);
-        GetMediaMonoFlags22(i, &mono);
-        GetMediaColor2Flags22(i, &color2);
-        mask |= color | mono | color2;
-    }
-    return mask;
+    return AllModeFlags(*this, &CCfgDat::GetMediaColorFlags22, &CCfgDat::GetMediaMonoFlags22,
+                        &CCfgDat::GetMediaColor2Flags22);
 }
 
 int CSettingsModel::GetMediaModeMask2All() {
-    int mask = 0;
-    int count = 0;
-    GetMediaCount(&count);
-    for (int i = 0; i < count; ++i) {
-        int color = 0;
-        int mono = 0;
-        int color2 = 0;
-        GetMediaColorFlags28(i, &color);
-        GetMediaMonoFlags28(i, &mono);
-        GetMediaColor2Flags28(i, &color2);
-        mask |= Flags16(color) | Flags16(mono) | Flags16(color2);
-    }
-    return mask;
+    return Flags16(AllModeFlags(*this, &CCfgDat::GetMediaColorFlags28,
+                                &CCfgDat::GetMediaMonoFlags28, &CCfgDat::GetMediaColor2Flags28));
 }
 
 int CSettingsModel::GetMediaModeMaskCurrent() {

@@ -12,6 +12,7 @@
 #include "foundation/units.h"
 #include "model/devmode/devmode_flags.h"
 #include "model/devmode/devmode_layout.h"
+#include "model/settings/layout_values.h"
 #include "model/settings/settings_model.h"
 #include "platform/memory.h"
 #include "platform/modules.h"
@@ -19,9 +20,8 @@
 namespace {
 
 namespace dmfield = devmode::DmFields;
+using namespace settings::LayoutValues;
 
-constexpr int kPortraitOrientation = 1;
-constexpr int kOneSided = 1;
 constexpr int kMonochrome = 1;
 constexpr int kColour = 2;
 constexpr int kIcmByDriver = 1;  // dmICMMethod
@@ -340,7 +340,7 @@ int CSettingsModel::SetDefaultSettings(const char* modelName) {
     GetDatFlags16(&fields);
     SetFields(fields);
 
-    ChangeOrientation(kPortraitOrientation);
+    ChangeOrientation(kOrientationPortrait);
     int firstSource = 0;
     GetSourceId(0, &firstSource);
     const int firstPaper = FindFirstPaperForSource(GetSourceMaskBitForIndex(0));

@@ -5,32 +5,13 @@
 
 #include "foundation/config/cfg_flags.h"
 #include "model/devmode/devmode_flags.h"
+#include "model/settings/layout_values.h"
 #include "model/settings/settings_model.h"
 
 namespace {
 
 namespace DuplexOptions = devmode::DuplexOptions;
-
-// dmDuplex: one-sided, two-sided bound at the top, two-sided bound at a side.
-constexpr int kOneSided = 1;
-constexpr int kTwoSidedTop = 2;
-constexpr int kTwoSidedSide = 3;
-
-// DuplexStyle: the binding edge.
-constexpr int kBindLeft = 0;
-constexpr int kBindRight = 1;
-constexpr int kBindTop = 2;
-
-constexpr int kOrientationPortrait = 1;
-constexpr int kOrientationLandscape = 2;
-
-// MultiPage: one, two or four pages a sheet; below 0 posters.
-constexpr int kOnePage = 1;
-constexpr int kTwoPages = 2;
-constexpr int kFourPages = 3;
-constexpr int kPoster2x2 = -1;
-constexpr int kPoster3x3 = -2;
-constexpr int kPoster4x4 = -3;
+using namespace settings::LayoutValues;
 
 // The low four bits of PageOrder are the order code; the bits above it are kept.
 constexpr int kOrderCodeMask = 0xF;

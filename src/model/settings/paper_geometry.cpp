@@ -14,12 +14,14 @@
 #include "foundation/units.h"
 #include "model/devmode/devmode_flags.h"
 #include "model/settings/layout_code.h"
+#include "model/settings/layout_values.h"
 #include "model/settings/settings_model.h"
 #include "model/userdata/ucf_format.h"
 
 namespace {
 
 namespace Layout = settings::LayoutCode;
+using namespace settings::LayoutValues;
 
 enum Side { kLeft = 0, kTop = 1, kRight = 2, kBottom = 3 };
 
@@ -40,10 +42,6 @@ constexpr std::int32_t kFixedTopMargin = 156;
 constexpr std::int32_t kFixedBottomMargin = 241;
 // The source whose printable width is the roll's in the roll configurations.
 constexpr int kRollWidthSourceId = 530;
-// DuplexStyle: the binding edge.
-constexpr int kBindLeft = 0;
-constexpr int kBindRight = 1;
-constexpr int kBindTop = 2;
 constexpr int kSourceMaskPairs = 16;  // a 32-bit availability mask covers 16 sources
 
 std::int32_t CustomToModelUnits(std::int32_t value, int unit) {

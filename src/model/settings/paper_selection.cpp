@@ -12,12 +12,16 @@
 #include "foundation/config/cfg_flags.h"
 #include "foundation/units.h"
 #include "model/devmode/devmode_flags.h"
+#include "model/settings/config_ids.h"
+#include "model/settings/layout_values.h"
 #include "model/settings/settings_model.h"
 #include "model/userdata/ucf_format.h"
 #include "mvuict/devmode.h"
 #include "platform/profile.h"
 
 namespace {
+
+using namespace settings::LayoutValues;
 
 constexpr int kCustomPaperId = MVUICT_PAPER_SIZE_CUSTOM;
 constexpr int kUnitTenthMm = MVUICT_PAPER_UNIT_TENTH_MM;
@@ -40,7 +44,6 @@ constexpr int kFindOnCurrentSource = 0;
 constexpr int kRollMarginSourceId = 257;
 constexpr int kRollWidthWordOn = 1;  // PrivateWord374: the paper width is the paper's own
 
-constexpr int kOneSided = 1;
 constexpr int kPaperAttribute3 = 3;
 constexpr int kWord656Value2 = 2;
 constexpr int kWord656Value1 = 1;
@@ -60,20 +63,6 @@ Measure ReadMeasure() {
     return Measure::kOther;
 }
 
-// Ids are 16-bit values.
-bool SameId(int a, int b) { return static_cast<std::int16_t>(a) == static_cast<std::int16_t>(b); }
-
-int PaperCount(CCfgDat& data) {
-    int count = 0;
-    return data.GetPaperCount(&count) == 1 ? count : 0;
-}
-
-int UserPaperCount(CUserSettingsFile& store) {
-    int count = 0;
-    store.GetUserPaperCount(&count);
-    return count;
-}
-
 std::uint32_t ScaledBitOf(int sourceIndex) {
     const int index = static_cast<std::uint16_t>(sourceIndex);
     return index < kMaskSources ? cfg::ScaledSourceBit(index) : 0;
@@ -82,7 +71,7 @@ std::uint32_t ScaledBitOf(int sourceIndex) {
 // The first model paper with the id available for the mask; -1 when none. The id is tested
 // before the mask.
 int FindListPaper(CSettingsModel& model, int paperId, std::uint32_t mask) {
-    const int count = PaperCount(model);
+    const int count = CountOf(model, &CCfgDat::GetPaperCount);
     for (int i = 0; i < count; ++i) {
         int id = 0;
         if (model.GetPaperId(i, &id) == 1 && SameId(id, paperId) &&
@@ -93,20 +82,10 @@ int FindListPaper(CSettingsModel& model, int paperId, std::uint32_t mask) {
     return -1;
 }
 
-// The first model paper with the id, whatever its sources; -1 when none.
-int FindListPaperOfId(CSettingsModel& model, int paperId) {
-    const int count = PaperCount(model);
-    for (int i = 0; i < count; ++i) {
-        int id = 0;
-        if (model.GetPaperId(i, &id) == 1 && SameId(id, paperId)) return i;
-    }
-    return -1;
-}
-
 // The first model paper available for the mask and in the class (kAnyClass: in any); -1 when
 // none.
 int FindFirstListPaper(CSettingsModel& model, std::uint32_t mask, int measureClass) {
-    const int count = PaperCount(model);
+    const int count = CountOf(model, &CCfgDat::GetPaperCount);
     for (int i = 0; i < count; ++i) {
         if (!model.IsPaperAvailableForSource(i, mask)) continue;
         if (measureClass == kAnyClass || model.IsPaperInMeasureClass(i, measureClass)) return i;
@@ -124,16 +103,6 @@ int FindUserPaper(CSettingsModel& model, int paperId, std::uint32_t mask, int la
             model.IsUserPaperAvailableForSource(u, mask)) {
             return u;
         }
-    }
-    return -1;
-}
-
-// The first user paper with the id, whatever its sources; -1 when none.
-int FindUserPaperOfId(CSettingsModel& model, int paperId) {
-    const int count = UserPaperCount(model);
-    for (int u = 0; u < count; ++u) {
-        int id = 0;
-        if (model.GetUserPaperId(u, &id) == 1 && SameId(id, paperId)) return u;
     }
     return -1;
 }
@@ -182,7 +151,7 @@ std::int32_t OwnPaperWidthTenthMm(CSettingsModel& model, std::int32_t fallback) 
         }
         return Inch360ToTenthMm(size.width);
     }
-    const int user = model.GetPaperIndex() - PaperCount(model);
+    const int user = model.GetPaperIndex() - CountOf(model, &CCfgDat::GetPaperCount);
     userdata::UserPaperSize size{};
     int unit = 0;
     if (model.GetUserPaperSize(user, &size, sizeof size) != 1 ||
@@ -204,12 +173,12 @@ void StorePublicPaperSize(CSettingsModel& model) {
 // pastUserPapersIsCustom, an index past the user papers too reads the custom entry's.
 bool IsSelectedPaperAvailable(CSettingsModel& model, std::uint32_t mask,
                               bool pastUserPapersIsCustom) {
-    const int count = PaperCount(model);
+    const int count = CountOf(model, &CCfgDat::GetPaperCount);
     const int index = model.GetPaperIndex();
     if (index < count) return model.IsPaperAvailableForSource(index, mask) != 0;
     const int user = index - count;
     if (pastUserPapersIsCustom && user > UserPaperCount(model)) {
-        const int custom = FindListPaperOfId(model, kCustomPaperId);
+        const int custom = FindModelPaperOfId(model, kCustomPaperId);
         return custom >= 0 && model.IsPaperAvailableForSource(custom, mask) != 0;
     }
     return model.IsUserPaperAvailableForSource(user, mask) != 0;
@@ -261,7 +230,7 @@ void CSettingsModel::SelectPaperIndexForSize() {
     if (index < 0) {
         const int user = FindUserPaper(*this, paperId, mask, INT_MAX);
         if (user >= 0) {
-            index = PaperCount(*this) + user;
+            index = CountOf(*this, &CCfgDat::GetPaperCount) + user;
         } else {
             index = FindFirstPaperForCurrentSource();
             int id = 0;
@@ -273,7 +242,7 @@ void CSettingsModel::SelectPaperIndexForSize() {
 }
 
 void CSettingsModel::SetPaperSizeFromIndex() {
-    const int count = PaperCount(*this);
+    const int count = CountOf(*this, &CCfgDat::GetPaperCount);
     const int index = GetPaperIndex();
     int id = 0;
     if (index >= count) {
@@ -286,7 +255,7 @@ void CSettingsModel::SetPaperSizeFromIndex() {
 
 void CSettingsModel::UpdatePublicPaperSize() {
     StorePublicPaperSize(*this);
-    const int count = PaperCount(*this);
+    const int count = CountOf(*this, &CCfgDat::GetPaperCount);
     const int index = GetPaperIndex();
     if (index < count) return;
     // An index past the user papers names no unit: the custom size is left as it is.
@@ -300,7 +269,7 @@ void CSettingsModel::RecheckPapersForSource() {
     const std::uint32_t both = plain | ScaledBitOf(GetSourceIndex());
     const int paperId = GetPaperSize();
     const int outputId = GetOutputPaperSize();
-    const int count = PaperCount(*this);
+    const int count = CountOf(*this, &CCfgDat::GetPaperCount);
 
     // The whole list: the last model paper of the document's id wins.
     bool paperMatched = false;
@@ -386,7 +355,7 @@ void CSettingsModel::ReselectPaperForSource(std::uint32_t mask) {
         SetPaperIndex(found);
         return;
     }
-    const int count = PaperCount(*this);
+    const int count = CountOf(*this, &CCfgDat::GetPaperCount);
     bool matched = false;
     const int index = GetPaperIndex();
     if (index >= count) {
@@ -434,7 +403,7 @@ void CSettingsModel::CheckCustomSizeForSource() {
     auto outside = [&](std::int32_t width, std::int32_t length) {
         return width < minWidth || width > maxWidth || length < minLength || length > maxLength;
     };
-    const int count = PaperCount(*this);
+    const int count = CountOf(*this, &CCfgDat::GetPaperCount);
     const int index = GetPaperIndex();
     bool reseed = false;
     if (index < count) {

@@ -10,6 +10,8 @@
 #include "foundation/registry/reg_value_id.h"
 #include "foundation/units.h"
 #include "model/devmode/devmode_flags.h"
+#include "model/settings/config_ids.h"
+#include "model/settings/layout_values.h"
 #include "model/settings/settings_model.h"
 #include "model/settings/string_ids.h"
 #include "model/userdata/ucf_format.h"
@@ -17,9 +19,10 @@
 
 namespace {
 
+using namespace settings::LayoutValues;
+
 constexpr int kCustomPaperId = MVUICT_PAPER_SIZE_CUSTOM;
 constexpr int kCustomUnitTenthMm = MVUICT_PAPER_UNIT_TENTH_MM;
-constexpr int kOrientationLandscape = 2;
 constexpr int kDuplexMode3 = 3;
 // A mask holds two bits for each of at most this many sources.
 constexpr int kMaskSources = 16;
@@ -50,49 +53,6 @@ std::uint32_t ScaledBit(int sourceIndex) {
                                     : 0;
 }
 std::uint32_t BothBits(int sourceIndex) { return PlainBit(sourceIndex) | ScaledBit(sourceIndex); }
-
-// Ids are 16-bit values.
-bool SameId(int a, int b) { return static_cast<std::int16_t>(a) == static_cast<std::int16_t>(b); }
-
-int CountOf(int (CCfgDat::*count)(int*), CCfgDat& data) {
-    int value = 0;
-    return (data.*count)(&value) == 1 ? value : 0;
-}
-
-int UserPaperCount(CUserSettingsFile& store) {
-    int value = 0;
-    store.GetUserPaperCount(&value);
-    return value;
-}
-
-// The first source with that id; -1 when none has it.
-int FindSourceOfId(CCfgDat& data, int sourceId) {
-    const int count = CountOf(&CCfgDat::GetSourceCount, data);
-    for (int i = 0; i < count; ++i) {
-        int id = 0;
-        if (data.GetSourceId(i, &id) == 1 && SameId(id, sourceId)) return i;
-    }
-    return -1;
-}
-
-// The first model paper with that id; -1 when none has it.
-int FindModelPaperOfId(CCfgDat& data, int paperId) {
-    const int count = CountOf(&CCfgDat::GetPaperCount, data);
-    for (int i = 0; i < count; ++i) {
-        int id = 0;
-        if (data.GetPaperId(i, &id) == 1 && SameId(id, paperId)) return i;
-    }
-    return -1;
-}
-
-int FindUserPaperOfId(CUserSettingsFile& store, int paperId) {
-    const int count = UserPaperCount(store);
-    for (int i = 0; i < count; ++i) {
-        int id = 0;
-        if (store.GetUserPaperId(i, &id) == 1 && SameId(id, paperId)) return i;
-    }
-    return -1;
-}
 
 // The margin-set words of a paper by margin kind; other kinds read the first.
 using ModelPaperWord = int (CCfgDat::*)(int, int*);
@@ -147,7 +107,7 @@ std::uint32_t CSettingsModel::GetSourceMaskBitForIndex(int sourceIndex) {
 
 std::uint32_t CSettingsModel::GetSourceMaskBitForId(int sourceId) {
     const int index = FindSourceOfId(*this, sourceId);
-    return GetSourceMaskBitForIndex(index >= 0 ? index : CountOf(&CCfgDat::GetSourceCount, *this));
+    return GetSourceMaskBitForIndex(index >= 0 ? index : CountOf(*this, &CCfgDat::GetSourceCount));
 }
 
 int CSettingsModel::GetSourceIndexOfId(int sourceId) {
@@ -265,7 +225,7 @@ int CSettingsModel::IsKind2(int kind) const { return kind == 2 ? 1 : 0; }
 int CSettingsModel::MapKindTo2Or1(int kind) const { return kind == 1 || kind == 2 ? 2 : 1; }
 
 int CSettingsModel::HasUnflaggedSource() {
-    const int count = CountOf(&CCfgDat::GetSourceCount, *this);
+    const int count = CountOf(*this, &CCfgDat::GetSourceCount);
     for (int i = 0; i < count; ++i) {
         if (!TestSourceFlags8(i, cfg::SourceFlags8::kResetPageRotation)) return 1;
     }
@@ -327,7 +287,7 @@ int CSettingsModel::ValidateRequestRecord(settings::RequestRecord* record) {
         }
     }
     const int paperIndex = GetPaperIndex();
-    const int paperCount = CountOf(&CCfgDat::GetPaperCount, *this);
+    const int paperCount = CountOf(*this, &CCfgDat::GetPaperCount);
     const bool userPaper = paperIndex >= paperCount;
     if (!given(settings::kRequestPaper)) {
         request.PaperIndex = static_cast<std::uint16_t>(paperIndex);
@@ -365,7 +325,7 @@ int CSettingsModel::ValidateRequestRecord(settings::RequestRecord* record) {
 // ---- Papers.
 
 int CSettingsModel::GetPaperIdAt(int paperIndex) {
-    const int count = CountOf(&CCfgDat::GetPaperCount, *this);
+    const int count = CountOf(*this, &CCfgDat::GetPaperCount);
     int id = 0;
     if (paperIndex < count) {
         GetPaperId(paperIndex, &id);
@@ -379,7 +339,7 @@ int CSettingsModel::GetPaperIndexOfId(int paperId) {
     const int model = FindModelPaperOfId(*this, paperId);
     if (model >= 0) return model;
     const int user = FindUserPaperOfId(*this, paperId);
-    return user >= 0 ? CountOf(&CCfgDat::GetPaperCount, *this) + user : 0;
+    return user >= 0 ? CountOf(*this, &CCfgDat::GetPaperCount) + user : 0;
 }
 
 int CSettingsModel::IsPaperIdAtIndex(int paperId, int paperIndex) {
@@ -388,11 +348,11 @@ int CSettingsModel::IsPaperIdAtIndex(int paperId, int paperIndex) {
 }
 
 int CSettingsModel::IsUserPaperSelected() {
-    return GetPaperIndex() >= CountOf(&CCfgDat::GetPaperCount, *this) ? 1 : 0;
+    return GetPaperIndex() >= CountOf(*this, &CCfgDat::GetPaperCount) ? 1 : 0;
 }
 
 int CSettingsModel::GetUserPaperIndex() {
-    const int count = CountOf(&CCfgDat::GetPaperCount, *this);
+    const int count = CountOf(*this, &CCfgDat::GetPaperCount);
     const int index = GetPaperIndex();
     return index >= count ? index - count : 0;
 }
@@ -413,7 +373,7 @@ int CSettingsModel::FindPaperForSource(int kind, int paperId, int* indexOut) {
                                : kind == kFindPlainBit  ? PlainBit(source)
                                : kind == kFindAnySource ? kAnySource
                                                         : BothBits(source);
-    const int count = CountOf(&CCfgDat::GetPaperCount, *this);
+    const int count = CountOf(*this, &CCfgDat::GetPaperCount);
     for (int i = 0; i < count; ++i) {
         int id = 0;
         if (GetPaperId(i, &id) == 1 && SameId(id, paperId) && TestPaperFlags16(i, mask)) {
@@ -445,7 +405,7 @@ int CSettingsModel::FindUserPaperForSource(int kind, int paperId, int* indexOut)
 
 int CSettingsModel::CountPapersForSource(std::uint32_t mask, int withUserPapers) {
     int found = 0;
-    const int count = CountOf(&CCfgDat::GetPaperCount, *this);
+    const int count = CountOf(*this, &CCfgDat::GetPaperCount);
     for (int i = 0; i < count; ++i) {
         if (TestPaperFlags16(i, mask)) ++found;
     }
@@ -460,7 +420,7 @@ int CSettingsModel::CountPapersForSource(std::uint32_t mask, int withUserPapers)
 
 int CSettingsModel::GetSourcePaperIds(std::int16_t* idsOut) {
     const std::uint32_t mask = GetSourceMask();
-    const int count = CountOf(&CCfgDat::GetPaperCount, *this);
+    const int count = CountOf(*this, &CCfgDat::GetPaperCount);
     int found = 0;
     for (int i = 0; i < count; ++i) {
         if (!TestPaperFlags16(i, mask)) continue;
@@ -485,7 +445,7 @@ int CSettingsModel::GetPaperSizeList(std::int16_t* sizesOut) {
         sizesOut[2 * found + 1] = static_cast<std::int16_t>(length);
         ++found;
     };
-    const int count = CountOf(&CCfgDat::GetPaperCount, *this);
+    const int count = CountOf(*this, &CCfgDat::GetPaperCount);
     for (int i = 0; i < count; ++i) {
         if (!TestPaperFlags16(i, mask)) continue;
         int id = 0;
@@ -514,14 +474,20 @@ int CSettingsModel::GetPaperSizeList(std::int16_t* sizesOut) {
 }
 
 int CSettingsModel::GetPaperSourceList(std::int16_t* idsOut) {
+    return ListAvailableSourceIds(idsOut, false);
+}
+
+int CSettingsModel::ListAvailableSourceIds(std::int16_t* idsOut, bool byDuplexMode) {
     int count = 0;
-    if (GetSourceCount(&count) != 1) return 0;
+    if (GetSourceCount(&count) != 1 || count == 0) return 0;
+    const int duplex = byDuplexMode ? GetDuplexMode() : 0;
     int optional = -1;  // asked of the printer only when an optional source is met
     int found = 0;
     for (int i = 0; i < count; ++i) {
+        if (byDuplexMode && IsDuplexModeAllowedForSource(i, duplex) != 1) continue;
         if (TestSourceFlags8(i, cfg::SourceFlags8::kOptional)) {
             if (optional < 0) optional = AreOptionalSourcesAvailable();
-            if (optional == 0) continue;
+            if (optional != 1) continue;
         }
         if (idsOut != nullptr) {
             int id = 0;
@@ -550,7 +516,7 @@ int CSettingsModel::GetMediaTypeNames(char* namesOut, platform::Module module) {
     if (namesOut == nullptr) return 0;
     const ResourceModule strings(*this, module);
     if (strings.Get() == platform::kNoModule) return 0;
-    const int count = CountOf(&CCfgDat::GetMediaTypeCount, *this);
+    const int count = CountOf(*this, &CCfgDat::GetMediaTypeCount);
     for (int i = 0; i < count; ++i) {
         char* entry = namesOut + static_cast<std::ptrdiff_t>(i) * kNameChars;
         entry[0] = '\0';

@@ -14,6 +14,7 @@
 #include "foundation/text/safe_string.h"
 #include "model/devmode/devmode_layout.h"
 #include "model/settings/settings_model.h"
+#include "model/userdata/ucf_format.h"
 #include "platform/errors.h"
 
 namespace {
@@ -34,8 +35,6 @@ constexpr std::uint32_t kInkInfoValid = 1;
 
 // Change kind of OnSettingChanged: a new media type, which re-matches the item.
 constexpr int kChangeMediaType = 5;
-// dmPaperSize ids from here on are user forms (user papers).
-constexpr int kFirstUserFormId = 768;
 
 // The calibration blocks: byte 0 holds the count of the values that follow.
 constexpr std::size_t kCalibrationBytes = 8;
@@ -100,7 +99,7 @@ void CSettingsModel::ApplyInkSetChange() {
     if (GetInkSetChanged(&changed) != kStoreOk || changed != kInkSetChangePending) return;
     SetInkSetChanged(0);
     // A user form may not exist for the new ink set's papers: fall back to the source's first.
-    if (GetPaperSize() >= kFirstUserFormId) {
+    if (GetPaperSize() >= userdata::kUserIdBase) {
         int paperId = 0;
         if (GetPaperId(FindFirstPaperForCurrentSource(), &paperId) != 0) ChangePaperSize(paperId);
     }

@@ -108,36 +108,10 @@ constexpr int kLevelLinkedFlag40 = 7;
 // Ids are 16-bit values passed as int.
 constexpr int Id16(int id) { return static_cast<std::int16_t>(id); }
 
-int Read(int (CCfgDat::*getter)(int, int*), CCfgDat& data, int index) {
-    int value = 0;
-    (data.*getter)(index, &value);
-    return value;
-}
-
-int Count(int (CCfgDat::*getter)(int*), CCfgDat& data) {
-    int value = 0;
-    (data.*getter)(&value);
-    return value;
-}
-
 // ---- Media entries and their mode blocks.
 
-// The media colour-mode bit of a colour mode; 0 for a colour mode that no entry supports.
-std::uint32_t ColorModeBit(int colorMode) {
-    switch (colorMode) {
-        case kColorModeMono:
-            return cfg::MediaColorModes::kMode0;
-        case kColorModeColor:
-            return cfg::MediaColorModes::kMode1;
-        case kColorModeSecond:
-            return cfg::MediaColorModes::kMode2;
-        default:
-            return 0;
-    }
-}
-
 bool MediaSupports(CCfgDat& data, int mediaIndex, int colorMode) {
-    const std::uint32_t bit = ColorModeBit(colorMode);
+    const std::uint32_t bit = cfg::MediaColorModes::ForColorMode(colorMode);
     return bit != 0 && data.TestMediaColorModes(mediaIndex, bit) == 1;
 }
 
@@ -145,11 +119,11 @@ bool MediaSupports(CCfgDat& data, int mediaIndex, int colorMode) {
 int LinkedMediaId(CCfgDat& data, int mediaIndex, int colorMode) {
     switch (colorMode) {
         case kColorModeMono:
-            return Read(&CCfgDat::GetMediaWord44, data, mediaIndex);
+            return FieldOf(data, &CCfgDat::GetMediaWord44, mediaIndex);
         case kColorModeSecond:
-            return Read(&CCfgDat::GetMediaWord46, data, mediaIndex);
+            return FieldOf(data, &CCfgDat::GetMediaWord46, mediaIndex);
         default:
-            return Read(&CCfgDat::GetMediaWord42, data, mediaIndex);
+            return FieldOf(data, &CCfgDat::GetMediaWord42, mediaIndex);
     }
 }
 
@@ -225,7 +199,7 @@ int BlockValue(CCfgDat& data, int mediaIndex, int colorMode, BlockField field) {
     const FieldGetter* block = colorMode == kColorModeMono     ? kMonoBlock
                                : colorMode == kColorModeSecond ? kColor2Block
                                                                : kColorBlock;
-    return Read(block[field], data, mediaIndex);
+    return FieldOf(data, block[field], mediaIndex);
 }
 
 // A field of the block that the current media's linked entry holds for the current colour mode.
@@ -236,11 +210,11 @@ int CurrentBlockValue(CSettingsModel& model, BlockField field) {
 }
 
 std::uint32_t MediaFlagWord20(CCfgDat& data, int mediaIndex) {
-    return static_cast<std::uint32_t>(Read(&CCfgDat::GetMediaFlags20, data, mediaIndex));
+    return static_cast<std::uint32_t>(FieldOf(data, &CCfgDat::GetMediaFlags20, mediaIndex));
 }
 
 int CurrentMediaTypeId(CSettingsModel& model) {
-    return Read(&CCfgDat::GetMediaTypeId, model, model.GetCurrentMediaTypeIndex());
+    return FieldOf(model, &CCfgDat::GetMediaTypeId, model.GetCurrentMediaTypeIndex());
 }
 
 // ---- Small rules over the public operations.
@@ -448,13 +422,13 @@ void CSettingsModel::OnSettingChanged(int kind, int value) {
             const bool on = v == 1;
             const int media = GetCurrentMediaIndex();
             const int type = GetCurrentMediaTypeIndex();
-            const int word4 = Read(&CCfgDat::GetMediaWord4, *this, media);
+            const int word4 = FieldOf(*this, &CCfgDat::GetMediaWord4, media);
             if (kind == kChangeOptionBit1) {
                 SetFlags324And328(*this, Flags324::kWantsMediaFlag40, on);
                 const std::uint32_t required =
                     on ? MediaFlags20::kFlag324Bit1On : MediaFlags20::kFlag324Bit1Off;
                 FindBestMedia(kBit1Pair, required, type, word4,
-                              Read(&CCfgDat::GetMediaWord6, *this, media), media);
+                              FieldOf(*this, &CCfgDat::GetMediaWord6, media), media);
                 const int word10 = CurrentBlockValue(*this, kWord10);
                 UpdateFlags324FromMedia(word10 == 0 || word10 == 3 ? 2 : 1);
                 UpdateFlags324Bit4FromMedia(1);
@@ -463,7 +437,7 @@ void CSettingsModel::OnSettingChanged(int kind, int value) {
                 const std::uint32_t required =
                     on ? MediaFlags20::kFlag324Bit4On : MediaFlags20::kFlag324Bit4Off;
                 FindBestMedia(kBit4Pair, required, type, word4,
-                              Read(&CCfgDat::GetMediaWord6, *this, media), media);
+                              FieldOf(*this, &CCfgDat::GetMediaWord6, media), media);
                 UpdateFlags324FromMedia(2);
             } else if (kind == kChangeOptionBit2) {
                 SetFlags324And328(*this, Flags324::kWantsMediaFlag10, on);
@@ -474,7 +448,7 @@ void CSettingsModel::OnSettingChanged(int kind, int value) {
                 const std::uint32_t required =
                     on ? MediaFlags20::kFlag324Bit2On : MediaFlags20::kFlag324Bit2Off;
                 FindBestMedia(kBit2Pair, required, type, word4,
-                              Read(&CCfgDat::GetMediaWord6, *this, media), media);
+                              FieldOf(*this, &CCfgDat::GetMediaWord6, media), media);
                 UpdateFlags324FromMedia(2);
             } else {
                 FindBestMedia(kAllPairs, MediaFlagWord20(*this, media) & kAllPairs, type, word4, v,
@@ -502,7 +476,7 @@ void CSettingsModel::OnSettingChanged(int kind, int value) {
 }
 
 void CSettingsModel::CheckMediaIndex() {
-    const int count = Count(&CCfgDat::GetMediaCount, *this);
+    const int count = CountOf(*this, &CCfgDat::GetMediaCount);
     if (count > 0 && GetCurrentMediaIndex() >= count) {
         SetMediaSelectionMode(kSelectByMediaList);
         ApplyItemRecord(0);
@@ -602,7 +576,7 @@ void CSettingsModel::ApplyItemChange(int kind, int value) {
 }
 
 void CSettingsModel::SelectItemForColorAndType(int value, int kind) {
-    const int count = Count(&CCfgDat::GetItemGroup1Count, *this);
+    const int count = CountOf(*this, &CCfgDat::GetItemGroup1Count);
     int colorMode = GetColorMode();
     int word = GetPrivateWord226();
     int type = 0;
@@ -632,8 +606,8 @@ void CSettingsModel::SelectItemForColorAndType(int value, int kind) {
     int withType = -1;
     for (int index = 0; index < count; ++index) {
         if (!IsEligibleItem(*this, index)) continue;
-        const bool colorFits = Read(&CCfgDat::GetItemColorMode, *this, index) == colorMode;
-        const bool wordFits = wordPass && Read(&CCfgDat::GetItemWord2, *this, index) == word;
+        const bool colorFits = FieldOf(*this, &CCfgDat::GetItemColorMode, index) == colorMode;
+        const bool wordFits = wordPass && FieldOf(*this, &CCfgDat::GetItemWord2, index) == word;
         if (colorFits && withColor < 0) withColor = index;
         const bool decides =
             withType < 0 || (colorFits && (withColorAndType < 0 || (wordFits && withAll < 0)));
@@ -676,8 +650,8 @@ void CSettingsModel::SelectItemForColorAndType(int value, int kind) {
 }
 
 void CSettingsModel::SelectItemInGroup1(int value, int kind) {
-    const int first = Count(&CCfgDat::GetItemGroup0Count, *this);
-    const int end = first + Count(&CCfgDat::GetItemGroup1Count, *this);
+    const int first = CountOf(*this, &CCfgDat::GetItemGroup0Count);
+    const int end = first + CountOf(*this, &CCfgDat::GetItemGroup1Count);
     int type = GetCurrentMediaTypeIndex();
     int colorMode = GetColorMode();
     int id = GetPrivateWord224();
@@ -693,8 +667,8 @@ void CSettingsModel::SelectItemInGroup1(int value, int kind) {
     const bool swapMargins = TestPrivateFlags324Bits(Flags324::kSwapMargins) == 1;
     int found = -1;
     for (int index = first; index < end && found < 0; ++index) {
-        if (Read(&CCfgDat::GetItemId, *this, index) != id) continue;
-        if (Read(&CCfgDat::GetItemColorMode, *this, index) != colorMode) continue;
+        if (FieldOf(*this, &CCfgDat::GetItemId, index) != id) continue;
+        if (FieldOf(*this, &CCfgDat::GetItemColorMode, index) != colorMode) continue;
         if (GetMediaTypeIndexOfItem(index) == type) found = index;
     }
     if (found < 0) {
@@ -719,8 +693,8 @@ void CSettingsModel::SelectItemInGroup1(int value, int kind) {
 
 void CSettingsModel::SelectItemInGroup2(int value, int kind) {
     const int first =
-        Count(&CCfgDat::GetItemGroup0Count, *this) + Count(&CCfgDat::GetItemGroup1Count, *this);
-    const int end = first + Count(&CCfgDat::GetItemGroup2Count, *this);
+        CountOf(*this, &CCfgDat::GetItemGroup0Count) + CountOf(*this, &CCfgDat::GetItemGroup1Count);
+    const int end = first + CountOf(*this, &CCfgDat::GetItemGroup2Count);
     int type = GetCurrentMediaTypeIndex();
     int id = GetPrivateWord224();
     const bool anyId = kind == kChangeRematchItem;
@@ -733,7 +707,7 @@ void CSettingsModel::SelectItemInGroup2(int value, int kind) {
     int withId = -1;
     int withType = -1;
     for (int index = first; index < end && withId < 0; ++index) {
-        const bool idFits = anyId || Read(&CCfgDat::GetItemId, *this, index) == id;
+        const bool idFits = anyId || FieldOf(*this, &CCfgDat::GetItemId, index) == id;
         if (!idFits && withType >= 0) continue;
         if (GetMediaTypeIndexOfItem(index) != type) continue;
         if (withType < 0) withType = index;
@@ -749,12 +723,12 @@ void CSettingsModel::SelectItemInGroup2(int value, int kind) {
 }
 
 void CSettingsModel::SelectFallbackItem(int colorMode, int mediaTypeIndex) {
-    const int count = Count(&CCfgDat::GetItemGroup1Count, *this);
+    const int count = CountOf(*this, &CCfgDat::GetItemGroup1Count);
     int withColor = -1;
     int withType = -1;
     for (int index = 0; index < count && withColor < 0; ++index) {
         if (!IsEligibleItem(*this, index)) continue;
-        const bool colorFits = Read(&CCfgDat::GetItemColorMode, *this, index) == colorMode;
+        const bool colorFits = FieldOf(*this, &CCfgDat::GetItemColorMode, index) == colorMode;
         if (!colorFits && withType >= 0) continue;
         if (GetMediaTypeIndexOfItem(index) != mediaTypeIndex) continue;
         if (withType < 0) withType = index;
@@ -790,7 +764,7 @@ void CSettingsModel::RestoreSavedColorMode() {
 }
 
 int CSettingsModel::SelectMediaForColorMode(int colorMode) {
-    const int count = Count(&CCfgDat::GetMediaCount, *this);
+    const int count = CountOf(*this, &CCfgDat::GetMediaCount);
     const std::uint32_t source = GetSourceMask();
     for (int index = 0; index < count; ++index) {
         if (MediaVariantApplied_ != 1 && TestMediaFlags24(index, cfg::MediaFlags24::kHidden) == 1) {
@@ -810,7 +784,7 @@ int CSettingsModel::SelectMediaForColorMode(int colorMode) {
 
 int CSettingsModel::FindBestMedia(std::uint32_t mask, std::uint32_t required, int mediaTypeIndex,
                                   int word4, int word6, int fallbackMediaIndex) {
-    const int count = Count(&CCfgDat::GetMediaCount, *this);
+    const int count = CountOf(*this, &CCfgDat::GetMediaCount);
     // IsMediaAvailableForSource of dmDefaultSource, with the source looked up once.
     const std::uint32_t sourceBit = GetSourceMaskBitForId(GetDefaultSource());
     const int colorMode = GetColorMode();
@@ -844,9 +818,9 @@ int CSettingsModel::FindBestMedia(std::uint32_t mask, std::uint32_t required, in
         reach(kLevelColor);
         if (mediaTypeIndex != kAnyValue && !typeFits()) continue;
         reach(kLevelType);
-        if (word4 != kAnyValue && Read(&CCfgDat::GetMediaWord4, *this, index) != word4) continue;
+        if (word4 != kAnyValue && FieldOf(*this, &CCfgDat::GetMediaWord4, index) != word4) continue;
         reach(kLevelWord4);
-        if (word6 != kAnyValue && Read(&CCfgDat::GetMediaWord6, *this, index) != word6) continue;
+        if (word6 != kAnyValue && FieldOf(*this, &CCfgDat::GetMediaWord6, index) != word6) continue;
         reach(kLevelWord6);
         if (required != 0 && (required & (required ^ flags) & kAllPairs) != 0) continue;
         reach(kLevelRequired);
@@ -855,7 +829,7 @@ int CSettingsModel::FindBestMedia(std::uint32_t mask, std::uint32_t required, in
              MediaFlags20::kFlag324Bit1On) != 0) {
             reach(kLevelLinkedFlag40);
         }
-        if (word4 == kAnyValue || Read(&CCfgDat::GetMediaId, *this, index) == currentId) {
+        if (word4 == kAnyValue || FieldOf(*this, &CCfgDat::GetMediaId, index) == currentId) {
             taken = index;
         }
     }
@@ -893,7 +867,7 @@ void CSettingsModel::SelectBestMedia(int kind, int value) {
 }
 
 void CSettingsModel::SetColorModeFromMediaType(int mediaTypeIndex) {
-    const int count = Count(&CCfgDat::GetMediaCount, *this);
+    const int count = CountOf(*this, &CCfgDat::GetMediaCount);
     for (int index = 0; index < count; ++index) {
         if (TestMediaFlags24(index, cfg::MediaFlags24::kHidden) == 1) continue;
         if (GetMediaTypeIndexOfMedia(index) != mediaTypeIndex) continue;
@@ -1091,12 +1065,12 @@ int CSettingsModel::IsPrintMode4Or5Or7() const {
 }
 
 void CSettingsModel::ApplyMediaDefaults() {
-    const int count = Count(&CCfgDat::GetItemGroup1Count, *this);
+    const int count = CountOf(*this, &CCfgDat::GetItemGroup1Count);
     const int mediaTypeId = GetPrivateDword232();
     const int colorMode = GetColorMode();
     for (int index = 0; index < count; ++index) {
-        if (Read(&CCfgDat::GetItemMediaTypeId, *this, index) != mediaTypeId) continue;
-        if (Read(&CCfgDat::GetItemColorMode, *this, index) != colorMode) continue;
+        if (FieldOf(*this, &CCfgDat::GetItemMediaTypeId, index) != mediaTypeId) continue;
+        if (FieldOf(*this, &CCfgDat::GetItemColorMode, index) != colorMode) continue;
         cfg::CfgItemRecord item;
         if (CopyCfgItemRecord(index, &item, sizeof item) == 0) return;
         ApplyDefaultPrintMode();

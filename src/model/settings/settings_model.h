@@ -797,6 +797,12 @@ class CSettingsModel : public CDevModeAccessor, public CUserDataFiles, public vi
                             const settings::PageMetrics& metrics,
                             std::int32_t* logicalResolutionOut, std::int32_t* printableOut);
 
+    // Sources.
+    // The ids of the sources in order, without the optional ones while the printer does not
+    // report them available and, with byDuplexMode, without those that refuse the current
+    // two-sided mode; their count (the ids are written only when idsOut is not null).
+    int ListAvailableSourceIds(std::int16_t* idsOut, bool byDuplexMode);
+
     // Paper size and margins.
     // 1 for a paper whose attribute word is 3.
     int GetBaseMargins(std::int32_t* marginsOut, int paperId, int kind);

@@ -8,6 +8,8 @@
 
 #include "foundation/config/cfg_flags.h"
 #include "model/devmode/devmode_flags.h"
+#include "model/settings/config_ids.h"
+#include "model/settings/layout_values.h"
 #include "model/settings/settings_model.h"
 
 namespace {
@@ -18,6 +20,7 @@ namespace f28 = cfg::DatFlags28;
 namespace Scaling = devmode::ScalingMode;
 namespace Roll = devmode::PrivateFlags364;
 namespace RollLayout = devmode::PrivateFlags368;
+using namespace settings::LayoutValues;
 
 // The change kinds of ApplySourceChange: which source field was stored.
 constexpr int kChangedSourceId = 11;
@@ -38,19 +41,10 @@ bool IsUnscaledRollSource(int sourceId) {
 
 constexpr int kRollWidthWordOn = 1;  // PrivateWord374
 
-constexpr int kOneSided = 1;
-constexpr int kOrientationLandscape = 2;
 constexpr int kScalingFit = 2;
 constexpr int kScalingZoom = 8;
 constexpr int kScalingOff = -2;  // any mode other than fit and zoom
 constexpr int kUnscaledPercent = 100;
-
-// MultiPage: one page a sheet, the layouts of two and four pages, and the posters.
-constexpr int kOnePage = 1;
-constexpr int kFourPages = 3;
-constexpr int kPoster2x2 = -1;
-constexpr int kPoster3x3 = -2;
-constexpr int kPoster4x4 = -3;
 
 // SetOutputSwitch codes.
 constexpr int kFirstSwitchOffCode = 0;
@@ -66,24 +60,6 @@ constexpr int kWord656Value1 = 1;
 
 // A source mask holds two bits for each of at most this many sources.
 constexpr int kMaskSources = 16;
-
-// Ids are 16-bit values.
-bool SameId(int a, int b) { return static_cast<std::int16_t>(a) == static_cast<std::int16_t>(b); }
-
-int SourceCount(CCfgDat& data) {
-    int count = 0;
-    return data.GetSourceCount(&count) == 1 ? count : 0;
-}
-
-// The first source with the id; -1 when none has it.
-int FindSourceOfId(CCfgDat& data, int sourceId) {
-    const int count = SourceCount(data);
-    for (int i = 0; i < count; ++i) {
-        int id = 0;
-        if (data.GetSourceId(i, &id) == 1 && SameId(id, sourceId)) return i;
-    }
-    return -1;
-}
 
 std::uint32_t SourceFlags8Of(CCfgDat& data, int sourceIndex) {
     int flags = 0;
@@ -191,7 +167,8 @@ void CSettingsModel::SyncSourceIndex(int kind) {
     if (kind == kChangedSourceIndex) {
         // A negative index is as far out of the list as one past its end.
         const int index = GetSourceIndex();
-        if (index < 0 || index >= SourceCount(*this)) SetSourceIndex(FindUsableSourceIndex());
+        if (index < 0 || index >= CountOf(*this, &CCfgDat::GetSourceCount))
+            SetSourceIndex(FindUsableSourceIndex());
     } else if (kind == kChangedSourceId) {
         if (FindSourceOfId(*this, GetDefaultSource()) < 0) {
             int id = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "foundation/config/cfg_flags.h"
+#include "model/settings/config_ids.h"
 #include "model/settings/settings_model.h"
 #include "mvuict/devmode.h"
 
@@ -24,24 +25,6 @@ constexpr int kCustomCodeIn = 256;
 // What CheckSourceCompatibility answers when the current item does not suit the source.
 constexpr int kIncompatibleWith103 = 4;
 constexpr int kIncompatibleWith101 = 2;
-
-// Ids are 16-bit values.
-bool SameId(int a, int b) { return static_cast<std::int16_t>(a) == static_cast<std::int16_t>(b); }
-
-int SourceCount(CCfgDat& data) {
-    int count = 0;
-    return data.GetSourceCount(&count) == 1 ? count : 0;
-}
-
-// The first source with that id; -1 when none has it.
-int FindSourceOfId(CCfgDat& data, int sourceId) {
-    const int count = SourceCount(data);
-    for (int i = 0; i < count; ++i) {
-        int id = 0;
-        if (data.GetSourceId(i, &id) == 1 && SameId(id, sourceId)) return i;
-    }
-    return -1;
-}
 
 bool IsExtendedRoll(CCfgDat& data, int sourceIndex) {
     return data.TestSourceFlags8(sourceIndex, f8::kBorderless | f8::kRollKind40000) != 0;
@@ -138,7 +121,7 @@ int CSettingsModel::AreSourcesSameKind(int sourceIndexA, int sourceIndexB) {
 int CSettingsModel::FindCounterpartSource() {
     const int current = FindCurrentSourceIndex();
     const bool currentExtended = IsExtendedRoll(*this, current);
-    const int count = SourceCount(*this);
+    const int count = CountOf(*this, &CCfgDat::GetSourceCount);
     for (int i = 0; i < count; ++i) {
         if (IsExtendedRoll(*this, i) == currentExtended) continue;
         if (AreSourcesSameKind(current, i)) return i;

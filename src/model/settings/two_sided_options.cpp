@@ -7,21 +7,13 @@
 #include "foundation/registry/reg_value_id.h"
 #include "foundation/units.h"
 #include "model/devmode/devmode_flags.h"
+#include "model/settings/layout_values.h"
 #include "model/settings/settings_model.h"
 
 namespace {
 
 namespace DuplexOptions = devmode::DuplexOptions;
-
-// dmDuplex: one-sided, two-sided bound at the top, two-sided bound at a side.
-constexpr int kOneSided = 1;
-constexpr int kTwoSidedTop = 2;
-constexpr int kTwoSidedSide = 3;
-
-// DuplexStyle: the binding edge.
-constexpr int kBindLeft = 0;
-constexpr int kBindRight = 1;
-constexpr int kBindTop = 2;
+using namespace settings::LayoutValues;
 
 // The two-sided modes of GetDuplexMode and their sub-modes.
 constexpr int kDuplexModeOff = 0;
@@ -31,15 +23,6 @@ constexpr int kDuplexMode3 = 3;
 constexpr int kSubModeNone = 0;
 constexpr int kSubMode1 = 1;
 constexpr int kSubMode2 = 2;
-
-constexpr int kOrientationPortrait = 1;
-constexpr int kOrientationLandscape = 2;
-
-// MultiPage: one or two pages a sheet; posters of 2 x 2, 3 x 3 and 4 x 4 tiles.
-constexpr int kTwoPages = 2;
-constexpr int kPoster2x2 = -1;
-constexpr int kPoster3x3 = -2;
-constexpr int kPoster4x4 = -3;
 
 // Gutter limits: 3 mm to 30 mm in 0.1 mm, 0.12 to 1.18 inch in 0.01 inch.
 constexpr int kMetricGutterMin = 30;

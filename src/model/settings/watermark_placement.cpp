@@ -9,13 +9,14 @@
 #include "foundation/drivernames/driver_file_names.h"
 #include "foundation/files/file_handle.h"
 #include "foundation/text/safe_string.h"
+#include "model/settings/layout_values.h"
 #include "model/settings/settings_model.h"
 #include "model/userdata/wat_format.h"
 #include "platform/modules.h"
 
 namespace {
 
-constexpr int kOrientationLandscape = 2;  // dmOrientation
+using namespace settings::LayoutValues;
 
 // The printable area runs from 0 to kWholeArea in each direction; sizes are in percent.
 constexpr std::int64_t kWholeArea = 10000;

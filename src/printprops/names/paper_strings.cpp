@@ -10,6 +10,7 @@
 #include "model/devmode/devmode_flags.h"
 #include "model/settings/settings_model.h"
 #include "model/settings/string_ids.h"
+#include "model/userdata/ucf_format.h"
 #include "mvuict/printprops.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -39,8 +40,7 @@ constexpr int kSourceNameReadBytes = 256;
 constexpr int kSourceNameBase = 1530;
 // Output paper sizes above this are user papers.
 constexpr int kLastModelPaperId = 652;
-// User-defined forms, whose names are never shortened.
-constexpr int kFirstFormId = 768;
+// The last user form: from userdata::kUserIdBase to here names are never shortened.
 constexpr int kLastFormId = 780;
 // GetPrintPaperIndex: the printed paper is a user paper of the current source.
 constexpr int kUserPaperFound = 0;
@@ -171,7 +171,7 @@ bool FollowsX(const char* name, const char* space) {
 // Cuts a paper name before its dimensions: at the first space followed by a digit, or by "("
 // and a digit. A space after an 'x' lies inside the dimensions and is passed over.
 void ShortenPaperName(char* name, int paperId) {
-    if (paperId >= kFirstFormId && paperId <= kLastFormId) return;
+    if (paperId >= userdata::kUserIdBase && paperId <= kLastFormId) return;
     for (char* at = name; *at != '\0'; at = const_cast<char*>(platform::NextChar(at))) {
         if (*at != ' ') continue;
         const char next = at[1];

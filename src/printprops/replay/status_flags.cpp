@@ -9,6 +9,7 @@
 #include "foundation/registry/reg_value_id.h"
 #include "model/devmode/devmode_flags.h"
 #include "model/settings/settings_model.h"
+#include "model/userdata/ucf_format.h"
 #include "platform/registry.h"
 #include "printprops/replay/replay_parts.h"
 #include "printprops/replay/status_checks.h"
@@ -26,9 +27,6 @@ constexpr std::uint32_t kModeControlAccepted = 0x1;
 constexpr std::uint32_t kStatusMonitorOff = 1;
 // Platen information bit that reports the platen rule.
 constexpr std::uint32_t kPlatenReported = 0x2;
-
-// The model paper ids from here on are user forms; the attribute word then is the last paper's.
-constexpr int kFirstUserPaperId = 768;
 
 constexpr const char kVifSection[] = "User Mode Printer Driver Information";
 constexpr const char kInkWarningKey[] = "MKIWT";
@@ -293,7 +291,7 @@ std::uint32_t PrintedPaperAttributes(CSettingsModel& model) {
     model.GetPaperCount(&count);
     const int output = model.GetOutputPaperSize();
     int flags = 0;
-    if (output >= kFirstUserPaperId) {
+    if (output >= userdata::kUserIdBase) {
         model.GetPaperFlags20(count - 1, &flags);
         return static_cast<std::uint32_t>(flags);
     }

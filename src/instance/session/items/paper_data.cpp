@@ -17,8 +17,6 @@ namespace {
 
 namespace status = sessionstatus;
 
-// User papers have ids from here on; custom sizes have MVUICT_PAPER_SIZE_CUSTOM.
-constexpr int kFirstUserPaperId = 768;
 // FindUserPaperForSource: either availability bit of the current source.
 constexpr int kUserPaperOnCurrentSource = 3;
 constexpr std::size_t kPairBytes = 2 * sizeof(std::int32_t);
@@ -47,7 +45,7 @@ int GetDevicePaperSize(CPicSession& session, CSettingsModel& model, bool landsca
         width = model.GetCustomPaperWidth();
         length = model.GetCustomPaperLength();
         toDots = CustomUnitToDots((model.GetCustomPaperUnit() & MVUICT_PAPER_UNIT_TENTH_MM) != 0);
-    } else if (paperId < kFirstUserPaperId) {
+    } else if (paperId < userdata::kUserIdBase) {
         int index = 0;
         RaiseIfSessionFailed(session.FindPaperIndex(paperId, false, &index));
         std::int32_t size[2] = {};

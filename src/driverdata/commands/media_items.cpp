@@ -86,8 +86,9 @@ int CDriverDataCommand::FindItems(MediaItemSearch* search) {
         int found = i;
 
         if (colorMode != wantedMode) continue;
-        if (!model.TestMediaColorModes(media, cfg::MediaColorModes::ForColorMode(colorMode)))
+        if (!model.TestMediaColorModes(media, cfg::MediaColorModes::ForColorMode(colorMode))) {
             continue;
+        }
         if (!collect && mediaTypeId != search->MediaTypeId) continue;
         if ((search->Flags & MediaItemSearch::kWord124) != 0 &&
             !IsSelectableKind(FieldOf(model, &CCfgDat::GetItemWord124, i))) {

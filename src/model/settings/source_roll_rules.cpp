@@ -167,8 +167,9 @@ void CSettingsModel::SyncSourceIndex(int kind) {
     if (kind == kChangedSourceIndex) {
         // A negative index is as far out of the list as one past its end.
         const int index = GetSourceIndex();
-        if (index < 0 || index >= CountOf(*this, &CCfgDat::GetSourceCount))
+        if (index < 0 || index >= CountOf(*this, &CCfgDat::GetSourceCount)) {
             SetSourceIndex(FindUsableSourceIndex());
+        }
     } else if (kind == kChangedSourceId) {
         if (FindSourceOfId(*this, GetDefaultSource()) < 0) {
             int id = 0;

@@ -35,12 +35,15 @@
 #include "platform/simulated/simulation.h"
 #include "platform/spooler.h"
 #include "support/fuzz_input.h"
+#include "support/pic_call_ops.h"
 #include "support/sample_machine.h"
 
 namespace {
 
 using fuzzing::CallerBuffer;
 using fuzzing::FuzzInput;
+using fuzzing::PicOperation;
+using enum fuzzing::PicOperation;
 
 // Enough for any sequence worth finding; keeps each input quick.
 constexpr int kMaxCalls = 48;
@@ -561,26 +564,7 @@ void CallPresets(Caller& caller, FuzzInput& input) {
     }
 }
 
-enum Operation {
-    kCreate,
-    kDispose,
-    kAttach,
-    kSetToDriver,
-    kGetDevMode,
-    kSetDevMode,
-    kGetPrintingInfo,
-    kPrintDialog,
-    kSetData,
-    kGetData,
-    kGetRange,
-    kGetString,
-    kWide,
-    kExtension,
-    kPresets,
-    kOperations
-};
-
-void Call(Caller& caller, const Caller& other, Operation operation, FuzzInput& input) {
+void Call(Caller& caller, const Caller& other, PicOperation operation, FuzzInput& input) {
     switch (operation) {
         case kCreate:
             return Create(caller, input);
@@ -612,7 +596,7 @@ void Call(Caller& caller, const Caller& other, Operation operation, FuzzInput& i
         case kExtension:
             return CallExtension(caller, input);
         case kPresets:
-        case kOperations:
+        case kPicOperations:
             return CallPresets(caller, input);
     }
 }
@@ -642,7 +626,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int calls = 0; calls < kMaxCalls && !input.AtEnd(); ++calls) {
             const std::uint8_t choice = input.U8();
             const int which = choice & 1;
-            const auto operation = static_cast<Operation>((choice >> 1) % kOperations);
+            const auto operation = static_cast<PicOperation>((choice >> 1) % kPicOperations);
             const auto bytes = input.Take(input.U8());
             FuzzInput argument(bytes.data(), bytes.size());
             Call(callers[which], callers[1 - which], operation, argument);

@@ -26,6 +26,7 @@
 #include "platform/simulated/simulation.h"
 #include "sample/models/sample_models.h"
 #include "support/driver_calls.h"
+#include "support/pic_call_ops.h"
 #include "support/sample_machine.h"
 
 namespace {
@@ -424,24 +425,6 @@ void PresetTextSeeds(const fs::path& directory) {
 
 class PicCalls {
   public:
-    // The operations in the order of pic_calls.
-    enum Operation {
-        kCreate,
-        kDispose,
-        kAttach,
-        kSetToDriver,
-        kGetDevMode,
-        kSetDevMode,
-        kGetPrintingInfo,
-        kPrintDialog,
-        kSetData,
-        kGetData,
-        kGetRange,
-        kGetString,
-        kWide,
-        kExtension,
-        kPresets
-    };
     // A user paper of the first printer's model: 16-bit width and length, and the unit.
     struct UserPaper {
         std::int16_t width;
@@ -459,7 +442,7 @@ class PicCalls {
         }
         bytes_.push_back(version);
     }
-    PicCalls& Add(int handle, Operation operation, const Bytes& argument = {}) {
+    PicCalls& Add(int handle, PicOperation operation, const Bytes& argument = {}) {
         bytes_.push_back(static_cast<std::uint8_t>(operation << 1 | handle));
         bytes_.push_back(static_cast<std::uint8_t>(argument.size()));
         Append(bytes_, argument.data(), argument.size());
@@ -486,50 +469,50 @@ Bytes ItemRequest(std::initializer_list<std::pair<int, int>> items) {
 }
 
 void PicCallsSeeds(const fs::path& directory) {
-    using C = PicCalls;
+    using enum fuzzing::PicOperation;
     for (Model model : {kDesk, kRoll, kLarge}) {
         PicCalls calls(static_cast<std::uint8_t>(model), 0);
-        calls.Add(0, C::kGetData)
-            .Add(0, C::kGetRange)
-            .Add(0, C::kGetString, {1, 0})
-            .Add(0, C::kGetString, {4, 1, 0})
-            .Add(0, C::kGetPrintingInfo)
-            .Add(0, C::kGetDevMode)
-            .Add(0, C::kSetDevMode)
-            .Add(0, C::kSetToDriver)
-            .Add(0, C::kWide)
-            .Add(0, C::kDispose);
+        calls.Add(0, kGetData)
+            .Add(0, kGetRange)
+            .Add(0, kGetString, {1, 0})
+            .Add(0, kGetString, {4, 1, 0})
+            .Add(0, kGetPrintingInfo)
+            .Add(0, kGetDevMode)
+            .Add(0, kSetDevMode)
+            .Add(0, kSetToDriver)
+            .Add(0, kWide)
+            .Add(0, kDispose);
         const char* names[] = {"desk_reads", "roll_reads", "large_reads"};
         Write(directory, names[model], calls.Seed());
     }
 
     PicCalls desk(0, 1);
-    desk.Add(0, C::kGetData)
-        .Add(0, C::kSetData, ItemRequest({{PIC_ITEM_PAPER_SIZE, 1}, {PIC_ITEM_MEDIA_TYPE, 2}}))
-        .Add(0, C::kSetData, ItemRequest({{PIC_ITEM_COLOR_MODE, 1}, {PIC_ITEM_QUALITY, 1}}))
-        .Add(0, C::kSetData, ItemRequest({{PIC_ITEM_LAYOUT, 1}, {PIC_ITEM_POSTER_OPTION, 0}}))
-        .Add(0, C::kPrintDialog, {0, 0, 2, 0x36, 0x00, 3, 0x00, 0x2C, 0x00, 2, 0x00})
-        .Add(0, C::kGetDevMode)
-        .Add(0, C::kSetDevMode, {0, 1, 0xD8, 0x00, 1, 0})
-        .Add(0, C::kExtension)
-        .Add(0, C::kGetPrintingInfo);
+    desk.Add(0, kGetData)
+        .Add(0, kSetData, ItemRequest({{PIC_ITEM_PAPER_SIZE, 1}, {PIC_ITEM_MEDIA_TYPE, 2}}))
+        .Add(0, kSetData, ItemRequest({{PIC_ITEM_COLOR_MODE, 1}, {PIC_ITEM_QUALITY, 1}}))
+        .Add(0, kSetData, ItemRequest({{PIC_ITEM_LAYOUT, 1}, {PIC_ITEM_POSTER_OPTION, 0}}))
+        .Add(0, kPrintDialog, {0, 0, 2, 0x36, 0x00, 3, 0x00, 0x2C, 0x00, 2, 0x00})
+        .Add(0, kGetDevMode)
+        .Add(0, kSetDevMode, {0, 1, 0xD8, 0x00, 1, 0})
+        .Add(0, kExtension)
+        .Add(0, kGetPrintingInfo);
     Write(directory, "desk_changes", desk.Seed());
 
     // Two handles: a preset instance on the roll printer beside the default printer's, the
     // DEVMODE of one offered to the other.
     PicCalls two(3, 0);
-    two.Add(1, C::kCreate, {1, 1})
-        .Add(1, C::kAttach, {3, 1})
-        .Add(1, C::kGetDevMode)
-        .Add(0, C::kGetDevMode)
-        .Add(0, C::kSetDevMode, {4})
-        .Add(1, C::kSetDevMode, {7, 0, 100, 0, 0xFC, 0x02})
-        .Add(1, C::kPresets, {0})
-        .Add(1, C::kPresets, {2, 1})
-        .Add(1, C::kExtension)
-        .Add(0, C::kAttach, {0, 2})
-        .Add(1, C::kDispose)
-        .Add(1, C::kGetData);
+    two.Add(1, kCreate, {1, 1})
+        .Add(1, kAttach, {3, 1})
+        .Add(1, kGetDevMode)
+        .Add(0, kGetDevMode)
+        .Add(0, kSetDevMode, {4})
+        .Add(1, kSetDevMode, {7, 0, 100, 0, 0xFC, 0x02})
+        .Add(1, kPresets, {0})
+        .Add(1, kPresets, {2, 1})
+        .Add(1, kExtension)
+        .Add(0, kAttach, {0, 2})
+        .Add(1, kDispose)
+        .Add(1, kGetData);
     Write(directory, "two_handles", two.Seed());
 
     // On the borderless feeder, whose device page follows the paper, DEVMODEs of the caller's
@@ -537,28 +520,28 @@ void PicCallsSeeds(const fs::path& directory) {
     // 200 x 300 mm at 664 and 668, in 0.1 mm at 672) and for the first user paper of the
     // model's store (paper id 768, PaperIndex 12 at 218, past the model's papers).
     PicCalls custom(0, 0, {{1500, 2500, true}, {800, 1100, false}});
-    custom.Add(0, C::kSetData, ItemRequest({{PIC_ITEM_PAPER_SOURCE, 1}}))
-        .Add(0, C::kGetDevMode)
-        .Add(0, C::kSetDevMode, {0,    5,    40,   0,    0x03, 0x02, 46,   0,    0x00, 0x01, 0x98,
-                                 0x02, 0xD0, 0x07, 0x9C, 0x02, 0xB8, 0x0B, 0xA0, 0x02, 1,    0})
-        .Add(0, C::kGetData)
-        .Add(0, C::kGetPrintingInfo)
-        .Add(0, C::kSetDevMode, {0, 3, 40, 0, 0x03, 0x02, 46, 0, 0x00, 0x03, 0xDA, 0x00, 12, 0})
-        .Add(0, C::kGetPrintingInfo)
-        .Add(0, C::kGetString, {2, 0})
-        .Add(0, C::kGetRange);
+    custom.Add(0, kSetData, ItemRequest({{PIC_ITEM_PAPER_SOURCE, 1}}))
+        .Add(0, kGetDevMode)
+        .Add(0, kSetDevMode, {0,    5,    40,   0,    0x03, 0x02, 46,   0,    0x00, 0x01, 0x98,
+                              0x02, 0xD0, 0x07, 0x9C, 0x02, 0xB8, 0x0B, 0xA0, 0x02, 1,    0})
+        .Add(0, kGetData)
+        .Add(0, kGetPrintingInfo)
+        .Add(0, kSetDevMode, {0, 3, 40, 0, 0x03, 0x02, 46, 0, 0x00, 0x03, 0xDA, 0x00, 12, 0})
+        .Add(0, kGetPrintingInfo)
+        .Add(0, kGetString, {2, 0})
+        .Add(0, kGetRange);
     Write(directory, "desk_custom_and_user_papers", custom.Seed());
 
     // The large printer's roll 500 mm long (item 3 with a value of its own), at 400 % (dmScale
     // at 52).
     PicCalls scaled(2, 1);
-    scaled.Add(0, C::kSetData, {0, 0, PIC_ITEM_CUSTOM_LENGTH - 1, 6, 0x88, 0x13, 0, 0, 0, 0})
-        .Add(0, C::kGetPrintingInfo)
-        .Add(0, C::kGetDevMode)
-        .Add(0, C::kSetDevMode, {0, 1, 52, 0, 0x90, 0x01})
-        .Add(0, C::kGetPrintingInfo)
-        .Add(0, C::kSetToDriver)
-        .Add(0, C::kGetPrintingInfo);
+    scaled.Add(0, kSetData, {0, 0, PIC_ITEM_CUSTOM_LENGTH - 1, 6, 0x88, 0x13, 0, 0, 0, 0})
+        .Add(0, kGetPrintingInfo)
+        .Add(0, kGetDevMode)
+        .Add(0, kSetDevMode, {0, 1, 52, 0, 0x90, 0x01})
+        .Add(0, kGetPrintingInfo)
+        .Add(0, kSetToDriver)
+        .Add(0, kGetPrintingInfo);
     Write(directory, "large_scaled", scaled.Seed());
 }
 

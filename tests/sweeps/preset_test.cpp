@@ -44,30 +44,8 @@ void UsePresets(sweep::Outcomes& results) {
 }
 
 TEST(PresetSweep, EveryFailingCallIsAnsweredAndLeavesNothingBehind) {
-    namespace sim = platform::sim;
-    const struct {
-        sim::Service service;
-        platform::ErrorCode code;
-        const char* name;
-    } services[] = {
-        {sim::Service::kMemory, platform::kErrorNotEnoughMemory, "memory"},
-        {sim::Service::kFiles, platform::kErrorAccessDenied, "files"},
-        {sim::Service::kRegistry, platform::kErrorAccessDenied, "registry"},
-        {sim::Service::kSpooler, platform::kErrorAccessDenied, "spooler"},
-    };
-    for (const auto& s : services) {
-        for (const sweep::Start start : {sweep::Start::kInstalled, sweep::Start::kWarm}) {
-            const char* machine = start == sweep::Start::kWarm ? "warm" : "as installed";
-            SCOPED_TRACE(std::string(s.name) + ", " + machine);
-            sweep::Outcomes outcomes(sweep::kPicFailures);
-            const int points = sweep::Sweep(s.service, s.code, start, outcomes, {}, UsePresets);
-            // Warm, a use may be served from its caches without any call of the service.
-            if (start == sweep::Start::kInstalled) {
-                EXPECT_GT(points, 0);
-            }
-            std::printf("presets, %s, %s: %d failure points\n", s.name, machine, points);
-        }
-    }
+    sweep::SweepEveryService(
+        "presets", true, [] { return sweep::Outcomes(sweep::kPicFailures); }, {}, UsePresets);
 }
 
 }  // namespace

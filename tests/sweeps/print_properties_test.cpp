@@ -91,31 +91,12 @@ void UsePrintProperties(sweep::Outcomes& results) {
 }
 
 TEST(PrintPropertiesSweep, EveryFailingCallIsAnsweredAndLeavesNothingBehind) {
-    namespace sim = platform::sim;
-    const struct {
-        sim::Service service;
-        platform::ErrorCode code;
-        const char* name;
-    } services[] = {
-        {sim::Service::kMemory, platform::kErrorNotEnoughMemory, "memory"},
-        {sim::Service::kFiles, platform::kErrorAccessDenied, "files"},
-        {sim::Service::kRegistry, platform::kErrorAccessDenied, "registry"},
-    };
-    for (const auto& s : services) {
-        for (const sweep::Start start : {sweep::Start::kInstalled, sweep::Start::kWarm}) {
-            const char* machine = start == sweep::Start::kWarm ? "warm" : "as installed";
-            SCOPED_TRACE(std::string(s.name) + ", " + machine);
-            // A handle or structure not made (0), a refused call (0), a type not answered (-1).
-            sweep::Outcomes outcomes({0, -1});
-            const int points = sweep::Sweep(s.service, s.code, start, outcomes, StoreJob,
-                                            UsePrintProperties, {kJobFile});
-            // Warm, a use may be served from its caches without any call of the service.
-            if (start == sweep::Start::kInstalled) {
-                EXPECT_GT(points, 0);
-            }
-            std::printf("print properties, %s, %s: %d failure points\n", s.name, machine, points);
-        }
-    }
+    // A handle or structure not made (0), a refused call (0), a type not answered (-1).
+    sweep::SweepEveryService("print properties", false,
+                             [] {
+                                 return sweep::Outcomes({0, -1});
+                             },
+                             StoreJob, UsePrintProperties, {kJobFile});
 }
 
 }  // namespace

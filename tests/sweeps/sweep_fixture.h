@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -173,6 +174,40 @@ inline int Sweep(sim::Service service, platform::ErrorCode code, Start start, Ou
     }
     sim::Reset();
     return n - 1;
+}
+
+// Sweeps use through every failing call of memory, files and the registry (and the spooler with
+// withSpooler), each on a machine as installed and on a warm one: a use as installed must reach
+// at least one call of every service. outcomes makes the answers each sweep may see. Prints the
+// number of failure points of each sweep under family.
+inline void SweepEveryService(const char* family, bool withSpooler,
+                              const std::function<Outcomes()>& outcomes,
+                              const std::function<void()>& prepare, const Use& use,
+                              const std::vector<std::string>& extraFiles = {}) {
+    const struct {
+        sim::Service service;
+        platform::ErrorCode code;
+        const char* name;
+    } services[] = {
+        {sim::Service::kMemory, platform::kErrorNotEnoughMemory, "memory"},
+        {sim::Service::kFiles, platform::kErrorAccessDenied, "files"},
+        {sim::Service::kRegistry, platform::kErrorAccessDenied, "registry"},
+        {sim::Service::kSpooler, platform::kErrorAccessDenied, "spooler"},
+    };
+    for (const auto& s : services) {
+        if (s.service == sim::Service::kSpooler && !withSpooler) continue;
+        for (const Start start : {Start::kInstalled, Start::kWarm}) {
+            const char* machine = start == Start::kWarm ? "warm" : "as installed";
+            SCOPED_TRACE(std::string(s.name) + ", " + machine);
+            Outcomes answers = outcomes();
+            const int points = Sweep(s.service, s.code, start, answers, prepare, use, extraFiles);
+            // Warm, a use may be served from its caches without any call of the service.
+            if (start == Start::kInstalled) {
+                EXPECT_GT(points, 0);
+            }
+            std::printf("%s, %s, %s: %d failure points\n", family, s.name, machine, points);
+        }
+    }
 }
 
 }  // namespace sweep

@@ -20,9 +20,11 @@ bool IsLoaded(Module module) {
 
 // String ids are 16-bit; a wider one would alias a smaller one, so it finds nothing and leaves
 // an empty text.
+constexpr std::uint32_t kLargestStringId = 0xFFFF;
+
 template <typename Char>
 bool IsStringId(std::uint32_t id, Char* buffer, int capacity) {
-    if (id <= 0xFFFF) return true;
+    if (id <= kLargestStringId) return true;
     if (buffer != nullptr && capacity > 0) buffer[0] = Char{};
     return false;
 }

@@ -351,6 +351,7 @@ int CPicSession::GetMarginKindCode(int marginKind, int* value) {
 // poster's tile mask without the skipped tiles.
 int CPicSession::GetPosterCode(int* value, int* tileMask, bool stored) {
     namespace poster = devmode::PosterFlags;
+    constexpr int kTileBits = 0xFFFF;  // the skip mask is a 16-bit word, one bit per tile
     CSettingsModel& model = *model_;
     int code = 1;
     int mask = model.GetPosterTileMask();
@@ -360,7 +361,7 @@ int CPicSession::GetPosterCode(int* value, int* tileMask, bool stored) {
         } else if (model.TestPosterFlagsBits(poster::kMarks) != 0) {
             code = 3;
         }
-        mask &= ~(model.GetPosterSkipMask() & 0xFFFF);
+        mask &= ~(model.GetPosterSkipMask() & kTileBits);
     }
     *value = code;
     *tileMask = mask;
